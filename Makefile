@@ -1,0 +1,21 @@
+# The project's commands. Each installs what it needs, configures and builds.
+.PHONY: deps test bench clean
+
+deps:
+	scripts/install-deps
+
+test: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $$(nproc)
+	ctest --preset dev
+	cmake --preset asan
+	cmake --build --preset asan -j $$(nproc)
+	ctest --preset asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $$(nproc)
+	bench/run-benchmarks build/release
+
+clean:
+	rm -rf build

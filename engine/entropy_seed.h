@@ -1,0 +1,15 @@
+// Seed material from the operating system's entropy source.
+//
+//   Xoshiro256StarStar::State seed = EntropySeed();
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace drawmate {
+
+// 256 bits from getrandom(2); falls back to std::random_device only if the
+// kernel call is unavailable. Never derived from the clock.
+std::array<std::uint64_t, 4> EntropySeed();
+
+}  // namespace drawmate

@@ -1,0 +1,44 @@
+// The four draw games and the constant rule of each.
+//
+//   const GameRule& rule = RuleOf(GameKind::Lotto);
+//   rule.count;     // 6 numbers a game
+//   rule.distinct;  // all of them different
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace drawmate {
+
+enum class GameKind { Lotto, Fantasy5, Pick4, Pick3 };
+
+struct GameRule {
+  std::int16_t count;    // how many numbers one game holds
+  std::int16_t lowest;   // smallest number allowed
+  std::int16_t highest;  // largest number allowed
+  bool distinct;         // whether the numbers of one game must all differ
+
+  constexpr std::int16_t span() const { return static_cast<std::int16_t>(highest - lowest + 1); }
+};
+
+inline constexpr std::array<GameKind, 4> kAllGameKinds = {GameKind::Lotto, GameKind::Fantasy5,
+                                                          GameKind::Pick4, GameKind::Pick3};
+
+// Indexed by GameKind.
+inline constexpr std::array<GameRule, 4> kGameRules = {{
+    {6, 1, 49, true},   // Lotto
+    {5, 1, 26, true},   // Fantasy 5
+    {4, 0, 9, false},   // Pick 4
+    {3, 0, 9, false},   // Pick 3
+}};
+
+inline constexpr std::int16_t kMaxPickCount = 6;
+
+constexpr const GameRule& RuleOf(GameKind kind) {
+  return kGameRules[static_cast<std::size_t>(kind)];
+}
+
+// Lower-case name used on command lines: "lotto", "fantasy5", "pick4", "pick3".
+const char* GameKindName(GameKind kind);
+
+}  // namespace drawmate

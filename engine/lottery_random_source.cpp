@@ -1,0 +1,19 @@
+#include "engine/lottery_random_source.h"
+
+#include "engine/entropy_seed.h"
+
+namespace drawmate {
+
+namespace {
+SystemClock& TheSystemClock() {
+  static SystemClock clock;
+  return clock;
+}
+}  // namespace
+
+LotteryRandomSource::LotteryRandomSource() : LotteryRandomSource(TheSystemClock(), EntropySeed()) {}
+
+LotteryRandomSource::LotteryRandomSource(Clock& clock, const Xoshiro256StarStar::State& seed)
+    : clock_(clock), generator_(seed) {}
+
+}  // namespace drawmate

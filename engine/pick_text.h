@@ -1,0 +1,33 @@
+// The texts of a game: its result row on screen and the items of its printed line.
+//
+//   NumberText(7);                  // " 7"
+//   RowCaption(set);                // " 7  -  23  -  41  -  2  -  49  -  15"
+//   PrintLineItems(1, set);         // {11, "[Game 1"}, {19, "]"}, {22, " 7"}, {26, "-"}, ...
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/pick_set.h"
+
+namespace drawmate {
+
+struct PrintItem {
+  std::int16_t column;  // 1-based print column where the text starts
+  std::string text;
+
+  friend bool operator==(const PrintItem&, const PrintItem&) = default;
+};
+
+// A space, then the decimal digits. Precondition: n >= 0.
+std::string NumberText(std::int16_t n);
+
+// The number texts in draw order, separated by "  - ".
+std::string RowCaption(const PickSet& set);
+
+// "[Game n" at column 11, "]" at 19, the first number at 22, then for the k-th
+// number a "-" at 21 + 5(k - 1) and the number at 22 + 5(k - 1).
+std::vector<PrintItem> PrintLineItems(std::int16_t game_number, const PickSet& set);
+
+}  // namespace drawmate

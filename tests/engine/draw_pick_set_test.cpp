@@ -1,0 +1,138 @@
+#include "engine/draw_pick_set.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/support/scripted_source.h"
+
+namespace drawmate {
+namespace {
+
+using testing::ScriptedSource;
+
+struct CandidateCase {
+  GameKind kind;
+  float r;
+  std::int16_t expected;
+};
+
+class CandidateTest : public ::testing::TestWithParam<CandidateCase> {};
+
+// Single precision decides at the top of each range: the float nearest a
+// decimal literal, not the decimal itself, is what the draw multiplies.
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, CandidateTest,
+    ::testing::Values(
+        CandidateCase{GameKind::Lotto, 0.0f, 1}, CandidateCase{GameKind::Fantasy5, 0.0f, 1},
+        CandidateCase{GameKind::Pick4, 0.0f, 0}, CandidateCase{GameKind::Pick3, 0.0f, 0},
+        CandidateCase{GameKind::Lotto, 0.99999994f, 49},
+        CandidateCase{GameKind::Fantasy5, 0.99999994f, 26},
+        CandidateCase{GameKind::Pick4, 0.99999994f, 9},
+        CandidateCase{GameKind::Pick3, 0.99999994f, 9},
+        CandidateCase{GameKind::Lotto, 0.25f, 13}, CandidateCase{GameKind::Lotto, 0.5f, 25},
+        CandidateCase{GameKind::Lotto, 0.75f, 37}, CandidateCase{GameKind::Fantasy5, 0.25f, 7},
+        CandidateCase{GameKind::Fantasy5, 0.5f, 14}, CandidateCase{GameKind::Fantasy5, 0.75f, 20},
+        CandidateCase{GameKind::Pick4, 0.25f, 2}, CandidateCase{GameKind::Pick4, 0.5f, 5},
+        CandidateCase{GameKind::Pick3, 0.75f, 7},
+        CandidateCase{GameKind::Lotto, 0.97959185f, 49},
+        CandidateCase{GameKind::Lotto, 0.9795918f, 48},
+        CandidateCase{GameKind::Fantasy5, 0.9615385f, 26},
+        CandidateCase{GameKind::Fantasy5, 0.96153843f, 25},
+        CandidateCase{GameKind::Pick4, 0.90000004f, 9}, CandidateCase{GameKind::Pick4, 0.9f, 8},
+        CandidateCase{GameKind::Pick3, 0.90000004f, 9}, CandidateCase{GameKind::Pick3, 0.9f, 8}));
+
+TEST_P(CandidateTest, FirstPositionTakesFloorOfSpanTimesRPlusLowest) {
+  const CandidateCase& c = GetParam();
+  EXPECT_EQ(CandidateFor(RuleOf(c.kind), c.r), c.expected);
+
+  // The same value through the whole draw, at position 1. Later positions get
+  // values that can never collide with it in a distinct game.
+  const GameRule& rule = RuleOf(c.kind);
+  std::vector<float> script{c.r};
+  for (int k = 1; k < rule.count; ++k) {
+    script.push_back(c.expected - rule.lowest < rule.span() / 2 ? 0.99999994f - 0.03f * k
+                                                                : 0.03f * k);
+  }
+  ScriptedSource source(script);
+  EXPECT_EQ(DrawPickSet(c.kind, source).numbers[0], c.expected);
+}
+
+TEST(CandidateTest, BoundaryLiteralsAreNeighbouringFloats) {
+  EXPECT_EQ(std::nextafter(0.97959185f, 0.0f), 0.9795918f);
+  EXPECT_EQ(std::nextafter(0.9615385f, 0.0f), 0.96153843f);
+  EXPECT_EQ(std::nextafter(0.9f, 1.0f), 0.90000004f);
+  EXPECT_LT(static_cast<double>(0.9f), 0.9);
+  EXPECT_EQ(std::nextafter(1.0f, 0.0f), 0.99999994f);
+}
+
+struct DrawCase {
+  std::string name;
+  GameKind kind;
+  std::vector<float> values;
+  PickNumbers expected;
+  std::size_t consumed;
+};
+
+class DrawTest : public ::testing::TestWithParam<DrawCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DrawTest,
+    ::testing::Values(
+        // The second 25 is dropped and only position 2 is drawn again.
+        DrawCase{"LottoDropsRepeatAtPosition2",
+                 GameKind::Lotto,
+                 {0.5f, 0.5f, 0.25f, 0.75f, 0.0f, 0.99999994f, 0.1f},
+                 {25, 13, 37, 1, 49, 5},
+                 7},
+        // A repeat of each of positions 3, 2 and 1 at position 4: every redraw is
+        // compared with all three placed numbers, which never move.
+        DrawCase{"LottoRedrawsPosition4UntilNew",
+                 GameKind::Lotto,
+                 {0.5f, 0.25f, 0.75f, 0.75f, 0.25f, 0.5f, 0.0f, 0.99999994f, 0.1f},
+                 {25, 13, 37, 1, 49, 5},
+                 9},
+        DrawCase{"Fantasy5KeepsDrawOrder",
+                 GameKind::Fantasy5,
+                 {0.75f, 0.25f, 0.5f, 0.0f, 0.99999994f},
+                 {20, 7, 14, 1, 26},
+                 5},
+        DrawCase{"Fantasy5DropsRepeatAtLastPosition",
+                 GameKind::Fantasy5,
+                 {0.75f, 0.25f, 0.5f, 0.0f, 0.0f, 0.75f, 0.99999994f},
+                 {20, 7, 14, 1, 26},
+                 7},
+        DrawCase{"Pick4AcceptsRepeats", GameKind::Pick4, {0.0f, 0.0f, 0.0f, 0.0f}, {0, 0, 0, 0}, 4},
+        DrawCase{"Pick3AcceptsRepeats", GameKind::Pick3, {0.5f, 0.5f, 0.5f}, {5, 5, 5}, 3}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(DrawTest, PlacesCandidatesInDrawOrder) {
+  const DrawCase& c = GetParam();
+  ScriptedSource source(c.values);
+  const PickSet set = DrawPickSet(c.kind, source);
+  EXPECT_EQ(set.numbers, c.expected);
+  EXPECT_EQ(source.consumed(), c.consumed);
+  EXPECT_EQ(source.calls(), "R" + std::string(c.consumed, 'V'));
+}
+
+TEST(DrawPickSetTest, ReseedsOnceBeforeEveryGame) {
+  for (GameKind kind : kAllGameKinds) {
+    const int count = RuleOf(kind).count;
+    std::vector<float> script;
+    std::string expected_calls;
+    for (int game = 0; game < 20; ++game) {
+      expected_calls += 'R';
+      for (int k = 0; k < count; ++k) {
+        script.push_back(static_cast<float>(k) / static_cast<float>(count));
+        expected_calls += 'V';
+      }
+    }
+    ScriptedSource source(script);
+    for (int game = 0; game < 20; ++game) DrawPickSet(kind, source);
+    EXPECT_EQ(source.calls(), expected_calls) << GameKindName(kind);
+  }
+}
+
+}  // namespace
+}  // namespace drawmate

@@ -1,0 +1,66 @@
+// drawmate-sample-games: games drawn exactly as the program draws them, one per
+// line, for anyone who wants to audit the draws with their own tools.
+#include <cstdio>
+#include <string>
+
+#include "engine/draw_pick_set.h"
+#include "engine/lottery_random_source.h"
+#include "tools/command_line.h"
+
+namespace {
+
+constexpr const char* kName = "drawmate-sample-games";
+constexpr const char* kUsage =
+    "usage: drawmate-sample-games --game lotto|fantasy5|pick4|pick3 --count N\n"
+    "Draws N games (1 to 10^12) with the program's own random source and writes\n"
+    "one game a line, its numbers in draw order separated by single spaces.\n";
+
+std::optional<drawmate::GameKind> GameNamed(const std::string& name) {
+  for (drawmate::GameKind kind : drawmate::kAllGameKinds) {
+    if (name == drawmate::GameKindName(kind)) return kind;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace drawmate;
+  auto parsed = tools::ParseOptions(argc, argv, {"--game", "--count"});
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    return tools::UsageFailure(kName, *error, kUsage);
+  }
+  const auto& options = std::get<tools::ParsedOptions>(parsed);
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  const auto game = options.values.find("--game");
+  if (game == options.values.end()) return tools::UsageFailure(kName, "--game is missing", kUsage);
+  const auto kind = GameNamed(game->second);
+  if (!kind) return tools::UsageFailure(kName, "unknown game '" + game->second + "'", kUsage);
+  const auto count_text = options.values.find("--count");
+  if (count_text == options.values.end()) {
+    return tools::UsageFailure(kName, "--count is missing", kUsage);
+  }
+  const auto count = tools::ParseCount(count_text->second);
+  if (!count) {
+    return tools::UsageFailure(
+        kName, "--count must be a whole number from 1 to 10^12, not '" + count_text->second + "'",
+        kUsage);
+  }
+
+  LotteryRandomSource source;
+  std::string line;
+  for (std::uint64_t g = 0; g < *count; ++g) {
+    const PickSet set = DrawPickSet(*kind, source);
+    line.clear();
+    for (std::int16_t n : set.numbers) {
+      if (!line.empty()) line += ' ';
+      line += std::to_string(n);
+    }
+    line += '\n';
+    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) return 0;  // reader gone
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
