@@ -1,32 +1,19 @@
 #include "engine/draw_pick_set.h"
 
-#include <cmath>
-
 namespace drawmate {
-
-std::int16_t CandidateFor(const GameRule& rule, float r) {
-  const double span = rule.span();
-  return static_cast<std::int16_t>(std::floor(span * static_cast<double>(r) + rule.lowest));
-}
-
-namespace {
-
-bool AlreadyPlaced(const PickNumbers& placed, std::int16_t candidate) {
-  for (std::size_t i = placed.size(); i-- > 0;) {
-    if (placed[i] == candidate) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 PickSet DrawPickSet(GameKind kind, RandomSource& source) {
   const GameRule& rule = RuleOf(kind);
   source.ReseedFromClock();
   PickSet set;
+  // One bit per number of the range (at most 49) stands for "already placed":
+  // the same outcome as comparing with every placed number, without a loop.
+  std::uint64_t placed = 0;
   while (set.numbers.size() < static_cast<std::size_t>(rule.count)) {
     const std::int16_t candidate = CandidateFor(rule, source.NextValue());
-    if (rule.distinct && AlreadyPlaced(set.numbers, candidate)) continue;
+    const std::uint64_t bit = std::uint64_t{1} << (candidate - rule.lowest);
+    if (rule.distinct && (placed & bit) != 0) continue;  // dropped: draw this position again
+    placed |= bit;
     set.numbers.push_back(candidate);
   }
   return set;

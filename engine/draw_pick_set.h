@@ -4,6 +4,8 @@
 //   PickSet set = DrawPickSet(GameKind::Fantasy5, source);  // 5 different numbers, 1..26
 #pragma once
 
+#include <cstdint>
+
 #include "engine/game_rules.h"
 #include "engine/pick_set.h"
 #include "engine/random_source.h"
@@ -18,6 +20,13 @@ PickSet DrawPickSet(GameKind kind, RandomSource& source);
 
 // The number that the value r gives in a game of `rule`: floor(span * r + lowest),
 // computed in double precision from the single-precision r.
-std::int16_t CandidateFor(const GameRule& rule, float r);
+inline std::int16_t CandidateFor(const GameRule& rule, float r) {
+  const double x = static_cast<double>(rule.span()) * static_cast<double>(r) + rule.lowest;
+  // The floor without a call into the maths library: conversion truncates
+  // toward zero, which is one too high only for a negative x with a fraction.
+  auto whole = static_cast<std::int32_t>(x);
+  if (whole > x) --whole;
+  return static_cast<std::int16_t>(whole);
+}
 
 }  // namespace drawmate

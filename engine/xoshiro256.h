@@ -39,17 +39,17 @@ class Xoshiro256StarStar {
     return result;
   }
 
-  // Folds `input` into the state without discarding it. For a fixed input the
-  // step is a bijection of the state, so two different states never meet; a
-  // counter of absorbs is mixed in as well, so the same input absorbed twice in
-  // a row (two reseeds within one clock tick) still gives two new states.
+  // Folds `input` into the state without discarding it: every word becomes a
+  // strong mix of itself and the input (each input bit reaches every bit of
+  // every word). For a fixed input the step is a
+  // bijection of the state, so two different states never meet; a counter of
+  // absorbs goes into the input as well, so the same input absorbed twice in a
+  // row (two reseeds within one clock tick) still gives two new states. The four
+  // words mix independently, so the CPU overlaps them.
   void Absorb(std::uint64_t input) {
     ++absorbed_;
-    std::uint64_t carry = Mix64(input ^ Mix64(absorbed_ * kGolden));
-    for (std::uint64_t& word : s_) {
-      word = Mix64(word ^ carry);
-      carry += word;
-    }
+    const std::uint64_t key = input + absorbed_ * kGolden;
+    for (std::size_t i = 0; i < s_.size(); ++i) s_[i] = Mix64(s_[i] ^ (key + i * kGolden));
     AvoidZeroState();
   }
 
