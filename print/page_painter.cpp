@@ -1,0 +1,68 @@
+#include "print/page_painter.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace drawmate {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+
+}  // namespace
+
+QFont PrinterDefaultFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(12);
+  return font;
+}
+
+bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  painter.setFont(PrinterDefaultFont());
+
+  const double units_per_twip = device.logicalDpiY() / 1440.0;
+  const double units_per_twip_x = device.logicalDpiX() / 1440.0;
+  const QFontMetricsF metrics(painter.font(), &device);
+  const double column_width = metrics.averageCharWidth();
+  const double line_height = metrics.lineSpacing();
+  const double space_width = metrics.horizontalAdvance(QLatin1Char(' '));
+  const double bottom = device.height();
+
+  double x = 0, y = 0;
+  for (const PrintStep& step : document.steps) {
+    std::visit(
+        Overloaded{
+            [&](const SetCurrentX& s) { x = s.twips * units_per_twip_x; },
+            [&](const SetCurrentY& s) { y = s.twips * units_per_twip; },
+            [&](const PrintedLine& line) {
+              if (!line.segments.empty() && y + line_height > bottom && y > 0) {
+                device.newPage();
+                y = 0;
+              }
+              for (const PrintSegment& segment : line.segments) {
+                if (segment.tab_column) {
+                  const double column_x = (*segment.tab_column - 1) * column_width;
+                  // Already past the column (a wide proportional text before it):
+                  // keep to the same line and leave one space, so that nothing
+                  // overlaps and the line still reads as one line.
+                  x = x > column_x ? x + space_width : column_x;
+                }
+                const QString text = QString::fromStdString(segment.text);
+                painter.drawText(QPointF(x, y + metrics.ascent()), text);
+                x += metrics.horizontalAdvance(text);
+              }
+              x = 0;
+              y += line_height;
+            }},
+        step);
+  }
+  return painter.end();
+}
+
+}  // namespace drawmate

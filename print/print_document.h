@@ -1,0 +1,46 @@
+// The one current print document: everything written since it was last
+// finished or discarded, held in memory until EndDoc. Nothing reaches the
+// printer before EndDoc, and a discarded document never reaches it at all.
+//
+//   PrintDocument document(device);
+//   document.SetCurrentX(1440);
+//   document.PrintLine({{std::nullopt, "Good Luck !!!"}});
+//   document.EndDoc();     // hands it to the device
+#pragma once
+
+#include <vector>
+
+#include "print/held_document.h"
+#include "print/print_outcome.h"
+#include "print/printer_device.h"
+
+namespace drawmate {
+
+class PrintDocument {
+ public:
+  explicit PrintDocument(PrinterDevice& device) : device_(device) {}
+
+  void SetCurrentX(int twips) { held_.steps.emplace_back(drawmate::SetCurrentX{twips}); }
+  void SetCurrentY(int twips) { held_.steps.emplace_back(drawmate::SetCurrentY{twips}); }
+  void PrintLine(std::vector<PrintSegment> segments) {
+    held_.steps.emplace_back(PrintedLine{std::move(segments)});
+  }
+  void PrintEmptyLine() { held_.steps.emplace_back(PrintedLine{}); }
+
+  // Hands the document to the printer. On success it is gone; when it could not
+  // be handed over it stays held, unchanged, so that it can be printed again.
+  // With nothing written, nothing is sent and the result is a success.
+  PrintOutcome EndDoc();
+
+  // Drops the document unprinted. Never touches the printer.
+  void KillDoc() { held_.steps.clear(); }
+
+  bool holding() const { return !held_.empty(); }
+  const HeldDocument& held() const { return held_; }
+
+ private:
+  PrinterDevice& device_;
+  HeldDocument held_;
+};
+
+}  // namespace drawmate

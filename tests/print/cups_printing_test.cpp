@@ -1,0 +1,161 @@
+// Printing for real: the print job through the real backend to a private
+// print server whose default queue captures every job as the PDF it received.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/draw_pick_set.h"
+#include "engine/lottery_random_source.h"
+#include "engine/pick_text.h"
+#include "print/default_printer_device.h"
+#include "print/print_job.h"
+#include "tests/support/pdf_words.h"
+#include "tests/support/private_cups.h"
+
+namespace drawmate {
+namespace {
+
+using testing::PdfText;
+using testing::PrivateCups;
+
+class CupsPrintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    cups_ = PrivateCups::Start(&why);
+    if (!cups_) GTEST_SKIP() << "no private print server: " << why;
+  }
+
+  // Writes the header and `games` Lotto games; returns their sets.
+  std::vector<PickSet> WriteRun(int games) {
+    std::vector<PickSet> sets;
+    job_.PrintHeader();
+    for (int g = 1; g <= games; ++g) {
+      sets.push_back(DrawPickSet(GameKind::Lotto, source_));
+      job_.PrintGame(static_cast<std::int16_t>(g), sets.back());
+    }
+    return sets;
+  }
+
+  std::unique_ptr<PrivateCups> cups_;
+  DefaultPrinterDevice device_;
+  PrintJob job_{device_};
+  LotteryRandomSource source_;
+};
+
+// Checks a captured page: the header, then the games in order with their
+// numbers; the numbers of successive games start at the same places.
+void ExpectPage(const std::string& pdf, const std::vector<PickSet>& sets) {
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Drawmate Zuvivad for Windows 95"), std::string::npos) << text;
+  EXPECT_NE(text.find("Good Luck !!!"), std::string::npos) << text;
+  EXPECT_LT(text.find("Good Luck !!!"), text.find("[Game 1 ]"));
+  const auto lines = testing::PdfLines(testing::PdfWords(pdf));
+  ASSERT_EQ(lines.size(), 2 + sets.size()) << text;
+  std::vector<double> columns;
+  for (std::size_t g = 0; g < sets.size(); ++g) {
+    const testing::PrintedGame game = testing::ReadGameLine(lines[2 + g]);
+    ASSERT_TRUE(game.valid) << "line " << 3 + g << " of\n" << text;
+    EXPECT_EQ(game.game, static_cast<int>(g) + 1);
+    EXPECT_EQ(game.numbers, std::vector<int>(sets[g].numbers.begin(), sets[g].numbers.end()));
+    if (columns.empty()) columns = game.number_x;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      EXPECT_NEAR(game.number_x[k], columns[k], 0.01) << "game " << g + 1 << " number " << k + 1;
+    }
+  }
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(CupsPrintingTest, TwentyGamesPrintAsOneJob) {
+  const auto sets = WriteRun(20);
+  const PrintOutcome outcome = job_.FinishJob();
+  ASSERT_TRUE(outcome.handed_over) << outcome.reason;
+  EXPECT_FALSE(job_.document().holding());
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectPage(jobs[0], sets);
+  EXPECT_EQ(Slurp(jobs[0] + ".title"), "Drawmate Zuvivad");
+  EXPECT_EQ(cups_->JobCount(), 1u);
+}
+
+TEST_F(CupsPrintingTest, DiscardedOrEmptyDocumentMakesNoJob) {
+  WriteRun(5);
+  job_.DiscardJob();
+  EXPECT_TRUE(job_.FinishJob().handed_over);  // EndDoc with nothing written
+  EXPECT_TRUE(job_.FinishJob().handed_over);
+  EXPECT_EQ(cups_->JobCount(), 0u);
+  EXPECT_TRUE(cups_->CapturedJobs(1, std::chrono::milliseconds(1500)).empty());
+}
+
+TEST_F(CupsPrintingTest, TwoRunsMakeTwoJobsEachNumberedFromOne) {
+  const auto first = WriteRun(3);
+  ASSERT_TRUE(job_.FinishJob().handed_over);
+  const auto second = WriteRun(4);
+  ASSERT_TRUE(job_.FinishJob().handed_over);
+  const auto jobs = cups_->CapturedJobs(2);
+  ASSERT_EQ(jobs.size(), 2u);
+  ExpectPage(jobs[0], first);
+  ExpectPage(jobs[1], second);
+}
+
+struct Fault {
+  std::string name;
+  std::string reason;  // part of the reason FinishJob must give
+  std::function<void(PrivateCups&)> make;
+  std::function<void(PrivateCups&)> mend;
+};
+
+class CupsFaultTest : public CupsPrintingTest, public ::testing::WithParamInterface<Fault> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CupsFaultTest,
+    ::testing::Values(
+        Fault{"NoDefaultPrinter", "There is no default printer.",
+              [](PrivateCups& c) { c.Admin({"lpadmin", "-x", PrivateCups::kQueue}); },
+              [](PrivateCups& c) {
+                c.Admin({"lpadmin", "-p", PrivateCups::kQueue, "-E", "-v",
+                         "capture:" + c.folder() + "/jobs"});
+                c.Admin({"lpadmin", "-d", PrivateCups::kQueue});
+              }},
+        Fault{"QueueDisabled", "is stopped",
+              [](PrivateCups& c) { c.Admin({"cupsdisable", PrivateCups::kQueue}); },
+              [](PrivateCups& c) { c.Admin({"cupsenable", PrivateCups::kQueue}); }},
+        Fault{"QueueRejectsJobs", "is not accepting jobs",
+              [](PrivateCups& c) { c.Admin({"cupsreject", PrivateCups::kQueue}); },
+              [](PrivateCups& c) { c.Admin({"cupsaccept", PrivateCups::kQueue}); }},
+        Fault{"ServerStopped", "The print system cannot be reached.",
+              [](PrivateCups& c) { c.StopServer(); },
+              [](PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(CupsFaultTest, FailureIsReportedAndTheDocumentPrintsOnceWhenMended) {
+  const Fault& fault = GetParam();
+  const auto sets = WriteRun(20);
+  const HeldDocument before = job_.document().held();
+  fault.make(*cups_);
+
+  const auto start = std::chrono::steady_clock::now();
+  const PrintOutcome outcome = job_.FinishJob();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(outcome.handed_over);
+  EXPECT_NE(outcome.reason.find(fault.reason), std::string::npos) << outcome.reason;
+  // A guard against hanging, not a speed target: the print system gets a few seconds.
+  EXPECT_LT(waited, std::chrono::seconds(20));
+  EXPECT_EQ(job_.document().held(), before);
+
+  fault.mend(*cups_);
+  const PrintOutcome again = job_.FinishJob();
+  ASSERT_TRUE(again.handed_over) << again.reason;
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectPage(jobs[0], sets);
+  EXPECT_EQ(cups_->JobCount(), 1u);
+}
+
+}  // namespace
+}  // namespace drawmate

@@ -1,0 +1,116 @@
+#include "print/print_job.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/pick_text.h"
+#include "tests/support/recording_printer.h"
+
+namespace drawmate {
+namespace {
+
+using testing::RecordingPrinter;
+
+PrintedLine Text(const char* text) { return PrintedLine{{{std::nullopt, text}}}; }
+
+PrintedLine GameLine(std::int16_t number, const PickSet& set) {
+  PrintedLine line;
+  for (const PrintItem& item : PrintLineItems(number, set)) line.segments.push_back({item.column, item.text});
+  return line;
+}
+
+const PickSet kLotto{{7, 23, 41, 2, 49, 15}};
+const PickSet kPick3{{5, 0, 5}};
+
+TEST(PrintJobTest, HeaderThenEachGameAndAnEmptyLine) {
+  RecordingPrinter printer;
+  PrintJob job(printer);
+  job.PrintHeader();
+  job.PrintGame(1, kLotto);
+  job.PrintGame(2, kPick3);
+  EXPECT_TRUE(job.FinishJob().handed_over);
+
+  ASSERT_EQ(printer.printed.size(), 1u);
+  const std::vector<PrintStep> expected = {
+      SetCurrentX{1440}, SetCurrentY{1440}, Text("Drawmate Zuvivad for Windows 95"),
+      SetCurrentX{1440}, Text("Good Luck !!!"), PrintedLine{},
+      GameLine(1, kLotto), PrintedLine{},
+      GameLine(2, kPick3), PrintedLine{}};
+  EXPECT_EQ(printer.printed[0].steps, expected);
+  // Tab columns of a game line are the printed-line items, in order.
+  const auto& first_game = std::get<PrintedLine>(expected[6]).segments;
+  EXPECT_EQ(first_game.front(), (PrintSegment{11, "[Game 1"}));
+  EXPECT_EQ(first_game.back(), (PrintSegment{47, " 15"}));
+}
+
+TEST(PrintJobTest, NGamesMakeThreePlusTwoNLines) {
+  for (int n : {1, 10, 20}) {
+    RecordingPrinter printer;
+    PrintJob job(printer);
+    job.PrintHeader();
+    for (int g = 1; g <= n; ++g) job.PrintGame(static_cast<std::int16_t>(g), kLotto);
+    job.FinishJob();
+    ASSERT_EQ(printer.printed.size(), 1u);
+    const auto& steps = printer.printed[0].steps;
+    const auto lines = std::count_if(steps.begin(), steps.end(), [](const PrintStep& s) {
+      return std::holds_alternative<PrintedLine>(s);
+    });
+    EXPECT_EQ(lines, 3 + 2 * n);
+  }
+}
+
+TEST(PrintJobTest, DiscardedJobNeverReachesThePrinter) {
+  RecordingPrinter printer;
+  PrintJob job(printer);
+  job.PrintHeader();
+  job.PrintGame(1, kLotto);
+  job.DiscardJob();
+  EXPECT_FALSE(job.document().holding());
+  EXPECT_TRUE(job.FinishJob().handed_over);  // an empty EndDoc
+  job.DiscardJob();                          // KillDoc with nothing written
+  EXPECT_EQ(printer.calls, 0);
+}
+
+TEST(PrintJobTest, FinishingAgainSendsNothingMore) {
+  RecordingPrinter printer;
+  PrintJob job(printer);
+  job.PrintHeader();
+  job.PrintGame(1, kLotto);
+  job.FinishJob();
+  EXPECT_TRUE(job.FinishJob().handed_over);
+  EXPECT_EQ(printer.calls, 1);
+}
+
+TEST(PrintJobTest, RefusedJobStaysHeldUnchangedAndPrintsWholeLater) {
+  RecordingPrinter printer;
+  printer.refusal = "The printer is stopped.";
+  PrintJob job(printer);
+  job.PrintHeader();
+  job.PrintGame(1, kLotto);
+  const HeldDocument before = job.document().held();
+
+  const PrintOutcome outcome = job.FinishJob();
+  EXPECT_FALSE(outcome.handed_over);
+  EXPECT_EQ(outcome.reason, "The printer is stopped.");
+  EXPECT_EQ(job.document().held(), before);
+
+  printer.refusal.clear();
+  EXPECT_TRUE(job.FinishJob().handed_over);
+  ASSERT_EQ(printer.printed.size(), 1u);
+  EXPECT_EQ(printer.printed[0], before);
+  EXPECT_FALSE(job.document().holding());
+}
+
+TEST(PrintJobTest, TwoRunsMakeTwoDocumentsEachWithItsHeader) {
+  RecordingPrinter printer;
+  PrintJob job(printer);
+  for (int run = 0; run < 2; ++run) {
+    job.PrintHeader();
+    job.PrintGame(1, kPick3);
+    job.FinishJob();
+  }
+  ASSERT_EQ(printer.printed.size(), 2u);
+  EXPECT_EQ(printer.printed[0], printer.printed[1]);
+}
+
+}  // namespace
+}  // namespace drawmate
