@@ -19,3 +19,9 @@ bench: deps
 
 clean:
 	rm -rf build
+
+.PHONY: run
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $$(nproc) --target drawmate-zuvivad
+	build/release/app/drawmate-zuvivad

@@ -1,0 +1,57 @@
+// Drawmate Zuvivad: quick picks for the draw games of the Zuvivad Lottery.
+#include <QApplication>
+#include <QByteArray>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/lottery_random_source.h"
+#include "print/default_printer_device.h"
+#include "ui/frm_lotto.h"
+#include "ui/window_platform.h"
+
+namespace {
+
+constexpr const char* kNoDisplay =
+    "drawmate-zuvivad: no display to show the window on (is DISPLAY or WAYLAND_DISPLAY set?)\n";
+
+// Until the application exists, the platform's complaints about a missing
+// display become one line of ours and a plain exit, not a crash dump.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fputs(kNoDisplay, stderr);
+    std::_Exit(1);
+  }
+  if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+bool SomeDisplayIsNamed() {
+  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!SomeDisplayIsNamed()) {
+    std::fputs(kNoDisplay, stderr);
+    return 1;
+  }
+  QCoreApplication::setApplicationName(QString::fromUtf8(drawmate::kApplicationTitle));
+  const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(standard);
+  QGuiApplication::setApplicationDisplayName(QString::fromUtf8(drawmate::kApplicationTitle));
+  QGuiApplication::setDesktopFileName(QStringLiteral("drawmate-zuvivad"));
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/drawmate/icon.ico")));
+
+  // Printing is touched only when the user first prints.
+  drawmate::LotteryRandomSource source;
+  drawmate::DefaultPrinterDevice printer;
+  drawmate::DesktopPlatform platform;
+  drawmate::frmLotto window(source, printer, platform);
+  window.show();
+  window.cmdDoQuickPick->setFocus(Qt::ActiveWindowFocusReason);
+  return app.exec();
+}

@@ -1,0 +1,82 @@
+#include "tools/artwork/bitmap_files.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+namespace drawmate::artwork {
+
+namespace {
+
+QDataStream& LittleEndian(QDataStream& s) {
+  s.setByteOrder(QDataStream::LittleEndian);
+  return s;
+}
+
+void InfoHeader(QDataStream& s, int width, int height, int bits, int colours, int image_size) {
+  s << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits)
+    << quint32(0) << quint32(image_size) << qint32(2835) << qint32(2835) << quint32(colours)
+    << quint32(0);
+}
+
+void Palette(QDataStream& s, const QVector<QRgb>& colours, int entries) {
+  for (int i = 0; i < entries; ++i) {
+    const QRgb c = i < colours.size() ? colours[i] : 0;
+    s << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
+  }
+}
+
+int Stride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
+
+}  // namespace
+
+QByteArray EncodeBmp8(const QImage& image) {
+  const int stride = Stride(image.width(), 8);
+  const int pixels_size = stride * image.height();
+  const int offset = 14 + 40 + 256 * 4;
+  QByteArray out;
+  QDataStream s(&out, QIODevice::WriteOnly);
+  LittleEndian(s);
+  s.writeRawData("BM", 2);
+  s << quint32(offset + pixels_size) << quint16(0) << quint16(0) << quint32(offset);
+  InfoHeader(s, image.width(), image.height(), 8, 256, pixels_size);
+  Palette(s, image.colorTable(), 256);
+  const QByteArray padding(stride - image.width(), '\0');
+  for (int y = image.height() - 1; y >= 0; --y) {
+    s.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), image.width());
+    s.writeRawData(padding.constData(), padding.size());
+  }
+  return out;
+}
+
+QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha) {
+  const int w = pixels.width(), h = pixels.height();
+  const int colour_stride = Stride(w, 4), mask_stride = Stride(w, 1);
+  const int data_size = 40 + 16 * 4 + (colour_stride + mask_stride) * h;
+  QByteArray out;
+  QDataStream s(&out, QIODevice::WriteOnly);
+  LittleEndian(s);
+  s << quint16(0) << quint16(1) << quint16(1);  // ICONDIR: reserved, type icon, one image
+  s << quint8(w) << quint8(h) << quint8(16) << quint8(0) << quint16(1) << quint16(4)
+    << quint32(data_size) << quint32(6 + 16);
+  InfoHeader(s, w, 2 * h, 4, 16, (colour_stride + mask_stride) * h);
+  Palette(s, pixels.colorTable(), 16);
+  for (int y = h - 1; y >= 0; --y) {
+    QByteArray row(colour_stride, '\0');
+    for (int x = 0; x < w; ++x) {
+      const int index = pixels.pixelIndex(x, y) & 0x0f;
+      row[x / 2] = static_cast<char>(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
+    }
+    s.writeRawData(row.constData(), row.size());
+  }
+  for (int y = h - 1; y >= 0; --y) {
+    QByteArray row(mask_stride, '\0');
+    for (int x = 0; x < w; ++x) {
+      const bool transparent = qAlpha(alpha.pixel(x, y)) < 128;
+      if (transparent) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+    }
+    s.writeRawData(row.constData(), row.size());
+  }
+  return out;
+}
+
+}  // namespace drawmate::artwork

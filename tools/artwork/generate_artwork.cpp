@@ -1,0 +1,72 @@
+// drawmate-artwork: draws the window's background picture and icon and writes
+// the files that are committed under ui/resources/ (and the larger icons for
+// the desktop, from the same drawing).
+//
+//   drawmate-artwork OUTPUT_FOLDER
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <cmath>
+#include <cstdio>
+
+#include "tools/artwork/bitmap_files.h"
+#include "tools/artwork/flag_drawing.h"
+
+namespace {
+
+using namespace drawmate::artwork;
+
+constexpr int kPictureWidth = 632, kPictureHeight = 412;
+constexpr int kIconSize = 32;
+
+bool Save(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The flag at the icon's width with transparent bands above and below.
+QImage IconArgb(int size, bool antialiased) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  const double flag_height = std::round(size * double(kPictureHeight) / kPictureWidth);
+  DrawFlag(image, QRectF(0, std::round((size - flag_height) / 2), size, flag_height), antialiased);
+  return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  if (argc != 2 || QString(argv[1]).startsWith("-")) {
+    std::fputs(
+        "usage: drawmate-artwork OUTPUT_FOLDER\n"
+        "Writes flag.bmp (632 x 412, 8-bit palettised), icon.ico (32 x 32, 16 colours)\n"
+        "and icon-N.png for N = 32, 48, 64, 128, 256.\n",
+        argc == 2 && QString(argv[1]) == "--help" ? stdout : stderr);
+    return argc == 2 && QString(argv[1]) == "--help" ? 0 : 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(out.path());
+
+  QImage picture(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+  DrawFlag(picture, QRectF(0, 0, kPictureWidth, kPictureHeight));
+  const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, FlagPalette(),
+                                                 Qt::ThresholdDither | Qt::AvoidDither);
+  bool ok = Save(out.filePath("flag.bmp"), EncodeBmp8(indexed));
+
+  const QImage icon = IconArgb(kIconSize, /*antialiased=*/false);
+  QImage opaque_icon(icon.size(), QImage::Format_RGB32);
+  opaque_icon.fill(Qt::white);
+  QPainter(&opaque_icon).drawImage(0, 0, icon);
+  const QImage icon16 = opaque_icon.convertToFormat(QImage::Format_Indexed8, IconPalette(),
+                                                    Qt::ThresholdDither | Qt::AvoidDither);
+  ok = Save(out.filePath("icon.ico"), EncodeIco4(icon16, icon)) && ok;
+
+  for (int size : {32, 48, 64, 128, 256}) {
+    ok = IconArgb(size, /*antialiased=*/true).save(out.filePath(QString("icon-%1.png").arg(size))) && ok;
+  }
+  if (!ok) std::fprintf(stderr, "drawmate-artwork: cannot write into %s\n", argv[1]);
+  return ok ? 0 : 1;
+}
