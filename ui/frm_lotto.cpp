@@ -248,8 +248,8 @@ void frmLotto::cmdDoQuickPick_Click() {
   }
   cmdClear->setEnabled(true);
   if (IsPrintingOn()) cmdPrint->setEnabled(true);
-  // The disabled Do Quick Picks handed the focus on to Exit; a second Enter
-  // must not end the program, so the focus goes where the user goes next.
+  // Disabling Do Quick Picks handed the focus on to Exit, where a Space would
+  // end the program; the focus goes where the user goes next instead.
   (cmdPrint->isEnabled() ? cmdPrint : cmdClear)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -375,12 +375,10 @@ void frmLotto::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-      // A command button with the focus takes Enter itself; otherwise Enter
-      // presses the default button while it is enabled.
+      // Enter presses the default button while it is enabled and no other
+      // command button has the focus; otherwise it does nothing.
       auto* focused = qobject_cast<QPushButton*>(focusWidget());
-      if (focused && focused != cmdDoQuickPick && focused->isEnabled()) {
-        focused->click();
-      } else if (cmdDoQuickPick->isEnabled()) {
+      if (cmdDoQuickPick->isEnabled() && (!focused || focused == cmdDoQuickPick)) {
         cmdDoQuickPick->click();
       }
       return;

@@ -1,0 +1,604 @@
+// The main window, driven through real clicks and keys.
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "engine/pick_text.h"
+#include "tests/ui/window_test_support.h"
+
+using namespace drawmate;
+using namespace drawmate::testing;
+
+Q_DECLARE_METATYPE(drawmate::GameKind)
+
+namespace {
+
+QRadioButton* OptionFor(frmLotto& w, GameKind kind) {
+  switch (kind) {
+    case GameKind::Lotto:
+      return w.opt6;
+    case GameKind::Fantasy5:
+      return w.opt5;
+    case GameKind::Pick4:
+      return w.opt4;
+    case GameKind::Pick3:
+      return w.opt3;
+  }
+  return nullptr;
+}
+
+// The Ready and Showing states, control by control.
+void VerifyReady(frmLotto& w) {
+  for (QWidget* c : {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5),
+                     static_cast<QWidget*>(w.opt4), static_cast<QWidget*>(w.opt3),
+                     static_cast<QWidget*>(w.hsbHowMany),
+                     static_cast<QWidget*>(w.cmdDoQuickPick)}) {
+    QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+  }
+  QVERIFY(w.mnuPrintOn->isEnabled());
+  QVERIFY(w.mnuPrintOff->isEnabled());
+  QVERIFY(!w.cmdClear->isEnabled());
+  QVERIFY(!w.cmdPrint->isEnabled());
+  QVERIFY(w.cmdExit->isEnabled() && w.mnuExit->isEnabled() && w.mnuAbout->isEnabled());
+  QCOMPARE(w.MaxID, std::int16_t{0});
+  QCOMPARE(w.lblSet.size(), std::size_t{1});
+  QVERIFY(!w.lblSet[0]->isVisible());
+  QCOMPARE(w.lblSet[0]->text(), QString());
+}
+
+void VerifyShowing(frmLotto& w, int rows) {
+  for (QWidget* c : {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5),
+                     static_cast<QWidget*>(w.opt4), static_cast<QWidget*>(w.opt3),
+                     static_cast<QWidget*>(w.hsbHowMany),
+                     static_cast<QWidget*>(w.cmdDoQuickPick)}) {
+    QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+  }
+  QVERIFY(!w.mnuPrintOn->isEnabled());
+  QVERIFY(!w.mnuPrintOff->isEnabled());
+  QVERIFY(w.cmdClear->isEnabled());
+  QCOMPARE(w.cmdPrint->isEnabled(), w.IsPrintingOn());
+  QVERIFY(w.cmdExit->isEnabled() && w.mnuExit->isEnabled() && w.mnuAbout->isEnabled());
+  QCOMPARE(w.MaxID, static_cast<std::int16_t>(rows));
+  QCOMPARE(w.lblSet.size(), std::size_t(std::max(rows, 1)));
+}
+
+// Where the row with index k stands, in twips.
+QPoint RowPlace(int k) {
+  return {k < 10 ? 1800 : 5500, 720 + 480 * (k % 10)};
+}
+
+void SetCount(frmLotto& w, int count) {
+  // As a user would: clicks on the right arrow, one step each.
+  while (w.hsbHowMany->value() < count) w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
+  while (w.hsbHowMany->value() > count) w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
+}
+
+}  // namespace
+
+class FrmLottoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsReadyWithTheDesignsControls();
+  void controlsStandWhereTheDesignPutsThem_data();
+  void controlsStandWhereTheDesignPutsThem();
+  void runShowsOneValidRowPerGame_data();
+  void runShowsOneValidRowPerGame();
+  void clearRemovesRowsHighestFirstAndASecondRunFillsAgain();
+  void clearWithNoRowsStillEmptiesRowZero();
+  void howManySelectorShowsTheCount();
+  void printingOffWritesNothing();
+  void printingOnPrintsTheRunOnceOnPrint();
+  void printingSettingSurvivesClearAndTogglesCleanly();
+  void clearOrExitDropsAHeldJobUnprinted();
+  void closingTheWindowDropsTheJob();
+  void printFailureWarnsAndKeepsEverything();
+  void aboutShowsItsMessageAndChangesNothing();
+  void keyboard();
+  void accessKeys();
+  void centringPutsWindowInTheMiddle_data();
+  void centringPutsWindowInTheMiddle();
+  void accessibleNamesAndStates();
+  void rowTextIsNeverCutOff();
+};
+
+void FrmLottoTest::startsReadyWithTheDesignsControls() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QCOMPARE(w.windowTitle(), QStringLiteral("Drawmate Zuvivad for Windows 95"));
+  QCOMPARE(w.centralWidget()->size(), QSize(632, 412));
+  QCOMPARE(w.minimumSize(), w.maximumSize());  // fixed border
+  QCOMPARE(w.font().family(), QStringLiteral("System"));
+  QCOMPARE(w.font().pointSizeF(), 9.75);
+  QCOMPARE(w.font().weight(), QFont::Bold);
+  QVERIFY(!w.windowIcon().isNull());
+  QCOMPARE(w.windowIcon().availableSizes().value(0), QSize(32, 32));
+
+  VerifyReady(w);
+  QVERIFY(w.opt6->isChecked());
+  QVERIFY(!w.opt5->isChecked() && !w.opt4->isChecked() && !w.opt3->isChecked());
+  QCOMPARE(w.hsbHowMany->value(), 1);
+  QCOMPARE(w.hsbHowMany->minimum(), 1);
+  QCOMPARE(w.hsbHowMany->maximum(), 20);
+  QCOMPARE(w.hsbHowMany->singleStep(), 1);
+  QCOMPARE(w.hsbHowMany->pageStep(), 1);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral("1\r\n"));
+  QVERIFY(!w.lblHowMany->isEnabled() && !w.txtHowMany->isEnabled());
+  QVERIFY(w.mnuPrintOff->isChecked());
+  QVERIFY(!w.mnuPrintOn->isChecked());
+  QVERIFY(!w.IsPrintingOn());
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+
+  const std::pair<QPushButton*, const char*> captions[] = {
+      {w.cmdDoQuickPick, "Do &Quick Picks"}, {w.cmdPrint, "&Print"}, {w.cmdClear, "&Clear"},
+      {w.cmdExit, "E&xit"}};
+  for (const auto& [button, caption] : captions) QCOMPARE(button->text(), QString(caption));
+  QCOMPARE(w.opt6->text(), QStringLiteral("&Lotto"));
+  QCOMPARE(w.opt5->text(), QStringLiteral("Fantasy &5"));
+  QCOMPARE(w.opt4->text(), QStringLiteral("Pick &4"));
+  QCOMPARE(w.opt3->text(), QStringLiteral("Pick &3"));
+  QCOMPARE(w.lblHowMany->text(), QStringLiteral("How Many Games?"));
+
+  // The menu tree.
+  const QList<QAction*> top = w.menuBar()->actions();
+  QCOMPARE(top.size(), 2);
+  QCOMPARE(top[0]->text(), QStringLiteral("Drawmate"));
+  QCOMPARE(top[1]->text(), QStringLiteral("Help"));
+  const QList<QAction*> drawmate = w.mnuDrawmate->actions();
+  QCOMPARE(drawmate.size(), 3);
+  QCOMPARE(drawmate[0]->menu(), w.mnuPrintOptions);
+  QCOMPARE(drawmate[0]->text(), QStringLiteral("Printing Options"));
+  QVERIFY(drawmate[1]->isSeparator());
+  QCOMPARE(drawmate[2], w.mnuExit);
+  QCOMPARE(w.mnuExit->text(), QStringLiteral("E&xit"));
+  QCOMPARE(w.mnuPrintOptions->actions(), (QList<QAction*>{w.mnuPrintOff, w.mnuPrintOn}));
+  QCOMPARE(w.mnuHelp->actions(), QList<QAction*>{w.mnuAbout});
+  QCOMPARE(w.mnuAbout->text(), QStringLiteral("&About Drawmate"));
+
+  // Every control carries its design name.
+  for (const char* name : {"cmdDoQuickPick", "cmdPrint", "cmdClear", "cmdExit", "opt6", "opt5",
+                           "opt4", "opt3", "lblHowMany", "txtHowMany", "lblSet", "hsbHowMany"}) {
+    QVERIFY2(w.findChild<QWidget*>(name), name);
+  }
+  for (const char* name : {"mnuPrintOff", "mnuPrintOn", "mnuSeparator", "mnuExit", "mnuAbout"}) {
+    QVERIFY2(w.findChild<QAction*>(name), name);
+  }
+}
+
+void FrmLottoTest::controlsStandWhereTheDesignPutsThem_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("twips");
+  QTest::newRow("cmdDoQuickPick") << "cmdDoQuickPick" << QRect(360, 5520, 1695, 495);
+  QTest::newRow("cmdPrint") << "cmdPrint" << QRect(2760, 5520, 1695, 495);
+  QTest::newRow("cmdClear") << "cmdClear" << QRect(5160, 5520, 1695, 495);
+  QTest::newRow("cmdExit") << "cmdExit" << QRect(7560, 5520, 1695, 495);
+  QTest::newRow("opt6") << "opt6" << QRect(240, 2160, 1455, 375);
+  QTest::newRow("opt5") << "opt5" << QRect(240, 2640, 1455, 375);
+  QTest::newRow("opt4") << "opt4" << QRect(240, 3120, 1455, 375);
+  QTest::newRow("opt3") << "opt3" << QRect(240, 3600, 1455, 375);
+  QTest::newRow("lblHowMany") << "lblHowMany" << QRect(1920, 120, 2055, 375);
+  QTest::newRow("txtHowMany") << "txtHowMany" << QRect(4200, 120, 495, 360);
+  QTest::newRow("lblSet") << "lblSet" << QRect(1800, 720, 3255, 375);
+  QTest::newRow("hsbHowMany") << "hsbHowMany" << QRect(4920, 120, 2775, 375);
+}
+
+void FrmLottoTest::controlsStandWhereTheDesignPutsThem() {
+  QFETCH(QString, name);
+  QFETCH(QRect, twips);
+  WindowUnderTest t;
+  const QWidget* c = t.window->findChild<QWidget*>(name);
+  QVERIFY(c);
+  QCOMPARE(c->parentWidget(), t.window->centralWidget());
+  QCOMPARE(LeftInTwips(c), double(twips.left()));
+  QCOMPARE(TopInTwips(c), double(twips.top()));
+  QCOMPARE(c->geometry(), QRect(TwipsToPixels(twips.left()), TwipsToPixels(twips.top()),
+                                TwipsToPixels(twips.width()), TwipsToPixels(twips.height())));
+}
+
+void FrmLottoTest::runShowsOneValidRowPerGame_data() {
+  QTest::addColumn<GameKind>("kind");
+  QTest::addColumn<int>("games");
+  for (GameKind kind : kAllGameKinds) {
+    for (int games : {1, 10, 11, 20}) {
+      QTest::addRow("%s x %d", GameKindName(kind), games) << kind << games;
+    }
+  }
+}
+
+void FrmLottoTest::runShowsOneValidRowPerGame() {
+  QFETCH(GameKind, kind);
+  QFETCH(int, games);
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  Click(OptionFor(w, kind));
+  SetCount(w, games);
+  Click(w.cmdDoQuickPick);
+
+  VerifyShowing(w, games);
+  for (int k = 0; k < games; ++k) {
+    QLabel* row = w.lblSet[k];
+    QVERIFY(row->isVisible());
+    QVERIFY(!row->isEnabled());
+    const std::vector<int> numbers = NumbersOfCaption(row->text());
+    QVERIFY2(IsValidGame(kind, numbers), qPrintable(row->text()));
+    QCOMPARE(QPoint(int(LeftInTwips(row)), int(TopInTwips(row))), RowPlace(k));
+    QCOMPARE(row->size(), w.lblSet[0]->size());
+  }
+  QCOMPARE(t.printer.calls, 0);
+  QVERIFY(!w.printJob().document().holding());
+}
+
+void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  SetCount(w, 20);
+  Click(w.cmdDoQuickPick);
+  VerifyShowing(w, 20);
+
+  std::vector<int> destroyed;
+  for (std::size_t k = 1; k < w.lblSet.size(); ++k) {
+    QObject::connect(w.lblSet[k], &QObject::destroyed, [&destroyed, k] { destroyed.push_back(int(k)); });
+  }
+  Click(w.cmdClear);
+  std::vector<int> expected;
+  for (int k = 19; k >= 1; --k) expected.push_back(k);
+  QCOMPARE(destroyed, expected);
+  VerifyReady(w);
+  QCOMPARE(w.hsbHowMany->value(), 20);  // Clear keeps the count
+
+  Click(w.cmdDoQuickPick);
+  VerifyShowing(w, 20);
+  for (int k = 0; k < 20; ++k) {
+    QCOMPARE(QPoint(int(LeftInTwips(w.lblSet[k])), int(TopInTwips(w.lblSet[k]))), RowPlace(k));
+  }
+}
+
+void FrmLottoTest::clearWithNoRowsStillEmptiesRowZero() {
+  // A run with no game option selected (the option group never allows it;
+  // forced here) shows no row but still ends in Showing.
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.opt6->setAutoExclusive(false);
+  w.opt6->setChecked(false);
+  Click(w.cmdDoQuickPick);
+  VerifyShowing(w, 0);
+  QVERIFY(!w.lblSet[0]->isVisible());
+  Click(w.cmdClear);
+  VerifyReady(w);
+}
+
+void FrmLottoTest::howManySelectorShowsTheCount() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  // The left arrow at 1 changes nothing: the starting text stays.
+  w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral("1\r\n"));
+  SetCount(w, 2);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 2"));
+  SetCount(w, 1);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 1"));
+
+  // A drag shows the values it passes over.
+  w.hsbHowMany->setSliderDown(true);
+  QStringList seen;
+  for (int p = 2; p <= 20; ++p) {
+    w.hsbHowMany->setSliderPosition(p);
+    seen << w.txtHowMany->text();
+  }
+  w.hsbHowMany->setSliderDown(false);
+  QCOMPARE(seen.first(), QStringLiteral(" 2"));
+  QCOMPARE(seen.last(), QStringLiteral(" 20"));
+  QCOMPARE(seen.size(), 19);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 20"));
+  // The right arrow at 20 changes nothing.
+  w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
+  QCOMPARE(w.hsbHowMany->value(), 20);
+
+  // A run uses the scroll bar's value, and the scroll bar is locked while it shows.
+  Click(w.cmdDoQuickPick);
+  QCOMPARE(w.MaxID, std::int16_t{20});
+  QVERIFY(!w.hsbHowMany->isEnabled());
+}
+
+void FrmLottoTest::printingOffWritesNothing() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  SetCount(w, 5);
+  Click(w.cmdDoQuickPick);
+  QVERIFY(!w.cmdPrint->isEnabled());
+  QVERIFY(!w.printJob().document().holding());
+  Click(w.cmdClear);
+  QCOMPARE(t.printer.calls, 0);
+}
+
+void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOn->trigger();
+  QVERIFY(w.IsPrintingOn() && w.mnuPrintOn->isChecked() && !w.mnuPrintOff->isChecked());
+  SetCount(w, 20);
+  Click(w.cmdDoQuickPick);
+  VerifyShowing(w, 20);
+  QVERIFY(w.cmdPrint->isEnabled());
+  QVERIFY(w.printJob().document().holding());
+  QCOMPARE(t.printer.calls, 0);  // held until Print
+
+  Click(w.cmdPrint);
+  QCOMPARE(t.printer.printed.size(), std::size_t{1});
+  const HeldDocument& page = t.printer.printed[0];
+  std::vector<PrintedLine> lines;
+  for (const PrintStep& s : page.steps) {
+    if (auto* line = std::get_if<PrintedLine>(&s)) lines.push_back(*line);
+  }
+  QCOMPARE(lines.size(), std::size_t{3 + 2 * 20});
+  QCOMPARE(lines[0].segments.at(0).text, std::string("Drawmate Zuvivad for Windows 95"));
+  for (int k = 0; k < 20; ++k) {
+    const PrintedLine& game = lines[3 + 2 * k];
+    QCOMPARE(game.segments.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
+    std::vector<int> printed;
+    for (std::size_t i = 2; i < game.segments.size(); i += 2) {
+      printed.push_back(std::stoi(game.segments[i].text));
+    }
+    QCOMPARE(printed, NumbersOfCaption(w.lblSet[k]->text()));
+    QVERIFY(lines[4 + 2 * k].segments.empty());
+  }
+  // Print stays enabled, the rows stay; pressing it again sends nothing more.
+  QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
+  VerifyShowing(w, 20);
+  Click(w.cmdPrint);
+  QCOMPARE(t.printer.calls, 1);
+}
+
+void FrmLottoTest::printingSettingSurvivesClearAndTogglesCleanly() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOff->trigger();  // already off: stays off
+  QVERIFY(w.mnuPrintOff->isChecked() && !w.mnuPrintOn->isChecked());
+  w.mnuPrintOn->trigger();
+  w.mnuPrintOn->trigger();  // already on: stays on
+  QVERIFY(w.mnuPrintOn->isChecked() && !w.mnuPrintOff->isChecked());
+  for (int run = 0; run < 2; ++run) {
+    Click(w.cmdDoQuickPick);
+    Click(w.cmdPrint);
+    Click(w.cmdClear);
+  }
+  QCOMPARE(t.printer.printed.size(), std::size_t{2});
+  QCOMPARE(t.printer.printed[0].steps.size(), t.printer.printed[1].steps.size());
+  w.mnuPrintOff->trigger();
+  QVERIFY(!w.IsPrintingOn() && w.mnuPrintOff->isChecked());
+}
+
+void FrmLottoTest::clearOrExitDropsAHeldJobUnprinted() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOn->trigger();
+  Click(w.cmdDoQuickPick);
+  Click(w.cmdClear);
+  QVERIFY(!w.printJob().document().holding());
+
+  for (auto exit : {std::function<void()>([&] { Click(w.cmdExit); }),
+                    std::function<void()>([&] { w.mnuExit->trigger(); }),
+                    std::function<void()>([&] { QTest::keyClick(&w, Qt::Key_Escape); })}) {
+    Click(w.cmdDoQuickPick);
+    QVERIFY(w.printJob().document().holding());
+    const int ended = t.platform.ended;
+    exit();
+    QCOMPARE(t.platform.ended, ended + 1);
+    QVERIFY(!w.printJob().document().holding());
+    Click(w.cmdClear);
+  }
+  QCOMPARE(t.printer.calls, 0);
+}
+
+void FrmLottoTest::closingTheWindowDropsTheJob() {
+  WindowUnderTest t;
+  t.window->mnuPrintOn->trigger();
+  Click(t.window->cmdDoQuickPick);
+  QVERIFY(t.window->close());
+  t.window.reset();  // the window object goes away: Form_Terminate
+  QCOMPARE(t.printer.calls, 0);
+  QCOMPARE(t.platform.ended, 0);
+}
+
+void FrmLottoTest::printFailureWarnsAndKeepsEverything() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOn->trigger();
+  SetCount(w, 3);
+  Click(w.cmdDoQuickPick);
+  const HeldDocument held = w.printJob().document().held();
+  t.printer.refusal = "The printer \u201cOffice\u201d is stopped.";
+
+  const BoxSeen box = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
+  QVERIFY(box.shown);
+  QCOMPARE(box.title, QStringLiteral("Drawmate Zuvivad"));
+  QCOMPARE(box.icon, QMessageBox::Warning);
+  QVERIFY2(box.text.contains(QStringLiteral("could not be printed")), qPrintable(box.text));
+  QVERIFY(box.text.contains(QStringLiteral("The printer \u201cOffice\u201d is stopped.")));
+  VerifyShowing(w, 3);
+  QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
+  QCOMPARE(w.printJob().document().held(), held);
+
+  t.printer.refusal.clear();
+  const BoxSeen none = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
+  QVERIFY(!none.shown);
+  QCOMPARE(t.printer.printed.size(), std::size_t{1});
+  QCOMPARE(t.printer.printed[0], held);
+}
+
+void FrmLottoTest::aboutShowsItsMessageAndChangesNothing() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOn->trigger();
+  Click(w.cmdDoQuickPick);
+  const QString row = w.lblSet[0]->text();
+  for (int i = 0; i < 2; ++i) {
+    const BoxSeen box = CloseMessageBoxOpenedBy([&] { w.mnuAbout->trigger(); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QStringLiteral("Drawmate Zuvivad for Windows 95 Version 1.0"));
+    QCOMPARE(box.title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  }
+  VerifyShowing(w, 1);
+  QCOMPARE(w.lblSet[0]->text(), row);
+  Click(w.cmdPrint);
+  QCOMPARE(t.printer.printed.size(), std::size_t{1});
+}
+
+void FrmLottoTest::keyboard() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  // Tab moves between the enabled tab-stop buttons only.
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.cmdExit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+
+  // Enter presses Do Quick Picks.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  VerifyShowing(w, 1);
+  // Enter while Do Quick Picks is disabled does nothing, wherever the focus is.
+  for (QWidget* focus : {static_cast<QWidget*>(w.cmdClear), static_cast<QWidget*>(w.cmdExit)}) {
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Enter);
+    VerifyShowing(w, 1);
+  }
+  QCOMPARE(t.platform.ended, 0);
+  Click(w.cmdClear);
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+
+  // With another command button focused, Enter does not press Do Quick Picks.
+  w.cmdExit->setFocus();
+  QTest::keyClick(w.cmdExit, Qt::Key_Return);
+  VerifyReady(w);
+  QCOMPARE(t.platform.ended, 0);
+
+  // Esc presses Exit.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCOMPARE(t.platform.ended, 1);
+
+  // The disabled controls take no input.
+  Click(w.txtHowMany);
+  QTest::keyClicks(w.txtHowMany, "7");
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral("1\r\n"));
+}
+
+void FrmLottoTest::accessKeys() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  const std::pair<Qt::Key, QRadioButton*> options[] = {
+      {Qt::Key_5, w.opt5}, {Qt::Key_4, w.opt4}, {Qt::Key_3, w.opt3}, {Qt::Key_L, w.opt6}};
+  for (const auto& [key, option] : options) {
+    QTest::keyClick(&w, key, Qt::AltModifier);
+    QTRY_VERIFY(option->isChecked());
+  }
+  QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
+  QTRY_COMPARE(w.MaxID, std::int16_t{1});
+  // Locked options ignore their access keys.
+  QTest::keyClick(&w, Qt::Key_5, Qt::AltModifier);
+  QTest::qWait(150);
+  QVERIFY(w.opt6->isChecked());
+  QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(w.MaxID, std::int16_t{0});
+  VerifyReady(w);
+  QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+  QTRY_COMPARE(t.platform.ended, 1);
+}
+
+void FrmLottoTest::centringPutsWindowInTheMiddle_data() {
+  QTest::addColumn<QSizeF>("screen");
+  QTest::addColumn<int>("sign");  // of the position that results: +1, 0 or -1
+  QTest::newRow("larger screen") << QSizeF(19200, 14400) << 1;
+  QTest::newRow("equal screen") << QSizeF() << 0;
+  QTest::newRow("smaller screen") << QSizeF(6000, 4500) << -1;
+}
+
+void FrmLottoTest::centringPutsWindowInTheMiddle() {
+  QFETCH(QSizeF, screen);
+  QFETCH(int, sign);
+  RecordingPrinter printer;
+  FrozenClock clock(0);
+  LotteryRandomSource source(clock, {1, 2, 3, 4});
+  if (screen.isEmpty()) {
+    // A screen exactly as large as the window's outer size at Load.
+    TestPlatform any;
+    screen = QSizeF(frmLotto(source, printer, any).frameGeometry().size()) * kTwipsPerPixel;
+  }
+  TestPlatform platform(screen);
+  frmLotto w(source, printer, platform);
+  const QSizeF outer = QSizeF(w.frameGeometry().size()) * kTwipsPerPixel;
+  QCOMPARE(w.Top(), static_cast<float>(screen.height() / 2.0 - outer.height() / 2.0));
+  QCOMPARE(w.Left(), static_cast<float>(screen.width() / 2.0 - outer.width() / 2.0));
+  QCOMPARE(w.Top() > 0 ? 1 : w.Top() < 0 ? -1 : 0, sign);
+  QCOMPARE(w.Left() > 0 ? 1 : w.Left() < 0 ? -1 : 0, sign);
+  QCOMPARE(w.pos(), QPoint(TwipsToPixels(w.Left()), TwipsToPixels(w.Top())));
+}
+
+void FrmLottoTest::accessibleNamesAndStates() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  auto name = [](QObject* o) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("(none)");
+  };
+  auto state = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->state(); };
+  QCOMPARE(name(w.cmdDoQuickPick), QStringLiteral("Do Quick Picks"));
+  QCOMPARE(name(w.cmdPrint), QStringLiteral("Print"));
+  QCOMPARE(name(w.cmdClear), QStringLiteral("Clear"));
+  QCOMPARE(name(w.cmdExit), QStringLiteral("Exit"));
+  QCOMPARE(name(w.opt6), QStringLiteral("Lotto"));
+  QCOMPARE(name(w.opt5), QStringLiteral("Fantasy 5"));
+  QCOMPARE(name(w.opt4), QStringLiteral("Pick 4"));
+  QCOMPARE(name(w.opt3), QStringLiteral("Pick 3"));
+  QCOMPARE(name(w.lblHowMany), QStringLiteral("How Many Games?"));
+  QCOMPARE(name(w.hsbHowMany), QStringLiteral("How Many Games?"));
+  QCOMPARE(name(w.txtHowMany), QStringLiteral("How Many Games?"));
+  QVERIFY(state(w.cmdPrint).disabled);
+  QVERIFY(!state(w.cmdDoQuickPick).disabled);
+  QVERIFY(state(w.cmdDoQuickPick).focused);
+  QVERIFY(state(w.opt6).checked);
+  QVERIFY(!state(w.opt5).checked);
+  QAccessibleValueInterface* count =
+      QAccessible::queryAccessibleInterface(w.hsbHowMany)->valueInterface();
+  QVERIFY(count);
+  QCOMPARE(count->currentValue().toInt(), 1);
+  // What the menus tell: captions without '&' and the check marks.
+  QAccessibleInterface* options = QAccessible::queryAccessibleInterface(w.mnuPrintOptions);
+  QVERIFY(options);
+  QCOMPARE(options->childCount(), 2);
+  QCOMPARE(options->child(0)->text(QAccessible::Name), QStringLiteral("Printing Off"));
+  QVERIFY(options->child(0)->state().checked);
+  QVERIFY(!options->child(1)->state().checked);
+  QAccessibleInterface* drawmate = QAccessible::queryAccessibleInterface(w.mnuDrawmate);
+  QCOMPARE(drawmate->child(2)->text(QAccessible::Name), QStringLiteral("Exit"));
+
+  SetCount(w, 3);
+  Click(w.cmdDoQuickPick);
+  QCOMPARE(count->currentValue().toInt(), 3);
+  for (int k = 0; k < 3; ++k) {
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(w.lblSet[k]);
+    QCOMPARE(row->text(QAccessible::Name), w.lblSet[k]->text());
+    QCOMPARE(row->text(QAccessible::Description), QStringLiteral("Game %1").arg(k + 1));
+    QVERIFY(!row->state().invisible);
+  }
+  QVERIFY(state(w.opt6).disabled);
+  QVERIFY(!state(w.cmdClear).disabled);
+  QVERIFY(QAccessible::queryAccessibleInterface(w.mnuPrintOptions)->child(1)->state().disabled);
+}
+
+void FrmLottoTest::rowTextIsNeverCutOff() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  // The widest captions of each game: two-digit numbers throughout.
+  for (const char* caption : {" 49  -  48  -  47  -  46  -  45  -  44", " 26  -  25  -  24  -  23  -  22",
+                              " 9  -  9  -  9  -  9"}) {
+    const QFontMetrics metrics(w.lblSet[0]->font());
+    QVERIFY2(metrics.horizontalAdvance(QString(caption)) <= w.lblSet[0]->contentsRect().width(),
+             caption);
+  }
+}
+
+QTEST_MAIN(FrmLottoTest)
+#include "frm_lotto_test.moc"

@@ -1,0 +1,65 @@
+// Shared pieces of the window tests: a window built on test doubles at the
+// platform edge only, and readers for what it shows.
+#pragma once
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "engine/lottery_random_source.h"
+#include "tests/support/recording_printer.h"
+#include "tests/support/scripted_source.h"
+#include "tests/support/test_platform.h"
+#include "ui/frm_lotto.h"
+#include "ui/twips.h"
+
+namespace drawmate::testing {
+
+// The real window with the program's own random source (seeded from the
+// operating system, frozen clock), a recording printer and a test screen.
+struct WindowUnderTest {
+  explicit WindowUnderTest(QSizeF screen = {19200, 14400})
+      : clock(1'700'000'000'000'000'000u), source(clock, EntropySeedForTests()), platform(screen),
+        window(std::make_unique<frmLotto>(source, printer, platform)) {
+    window->show();
+    window->activateWindow();
+    active = QTest::qWaitForWindowActive(window.get());
+  }
+
+  static Xoshiro256StarStar::State EntropySeedForTests();
+
+  bool active = false;
+
+  FrozenClock clock;
+  LotteryRandomSource source;
+  RecordingPrinter printer;
+  TestPlatform platform;
+  std::unique_ptr<frmLotto> window;
+};
+
+// The numbers of a row caption: " 7  -  23  -  41" gives 7, 23, 41. Empty when
+// the caption is not in that exact format.
+std::vector<int> NumbersOfCaption(const QString& caption);
+
+// Whether `numbers` is a valid game of `kind`: its count, range and, for the
+// distinct games, no repeats.
+bool IsValidGame(GameKind kind, const std::vector<int>& numbers);
+
+// Runs `act`, closing the message box it opens; returns the box's texts, or
+// empty texts when no box opened.
+struct BoxSeen {
+  bool shown = false;
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+};
+BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
+
+inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+}  // namespace drawmate::testing
