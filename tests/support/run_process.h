@@ -14,7 +14,7 @@ struct ProcessResult {
 };
 
 // Runs argv[0] with the given arguments (no shell). Extra environment entries
-// are "NAME=value" strings added to the current environment.
+// are "NAME=value" strings that set a variable, or a bare "NAME" that removes it.
 ProcessResult RunProcess(const std::vector<std::string>& argv,
                          const std::vector<std::string>& extra_env = {});
 

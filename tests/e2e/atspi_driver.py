@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Drives the real program through its accessibility interface (AT-SPI), as an
+assistive technology would, and reports what it finds, one fact a line:
+
+  control NAME X Y WIDTH HEIGHT   where a control stands on the screen
+  row TEXT                        a result row, in game order
+  screenshot PATH                 the screen before the run
+  exit STATUS                     how the program ended
+
+usage: atspi_driver.py PROGRAM SCREENSHOT_PATH   (run inside a D-Bus session)
+"""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+APPLICATION = "Drawmate Zuvivad"
+CONTROLS = ["Do Quick Picks", "Print", "Clear", "Exit", "Lotto", "Fantasy 5", "Pick 4", "Pick 3",
+            "How Many Games?"]
+
+
+def walk(node, depth=0):
+    if node is None or depth > 30:
+        return
+    yield node
+    for i in range(node.get_child_count()):
+        yield from walk(node.get_child_at_index(i), depth + 1)
+
+
+def wait_for(what, probe, seconds=15.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"atspi_driver: timed out waiting for {what}")
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == APPLICATION:
+            return app
+    return None
+
+
+def named(app, name, roles):
+    for node in walk(app):
+        if node.get_name() == name and node.get_role() in roles:
+            return node
+    return None
+
+
+def press(app, name, roles):
+    node = wait_for(name, lambda: named(app, name, roles))
+    Atspi.Action.do_action(node, 0)
+    time.sleep(0.3)  # the press lands as an animated click
+
+
+def rows(app):
+    found = []
+    for node in walk(app):
+        description = node.get_description() or ""
+        if node.get_role() == Atspi.Role.LABEL and description.startswith("Game "):
+            found.append((int(description.split()[1]), node.get_name()))
+    return [text for _, text in sorted(found)]
+
+
+def main():
+    program, screenshot = sys.argv[1], sys.argv[2]
+    child = subprocess.Popen([program], stdout=subprocess.DEVNULL)
+    try:
+        drive(child, screenshot)
+    finally:
+        if child.poll() is None:
+            child.kill()
+            child.wait()
+
+
+def drive(child, screenshot):
+    app = wait_for("the program on the accessibility bus", application)
+    button = (Atspi.Role.PUSH_BUTTON,)
+    wait_for("the window", lambda: named(app, "Do Quick Picks", button))
+    time.sleep(1.0)  # let the first paint land
+    subprocess.run(["import", "-window", "root", screenshot], check=True)
+    print(f"screenshot {screenshot}")
+    for name in CONTROLS:
+        node = named(app, name, (Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.LABEL))
+        if node is not None:
+            e = node.get_extents(Atspi.CoordType.SCREEN)
+            print(f"control {name}|{e.x} {e.y} {e.width} {e.height}")
+
+    press(app, "Printing On", (Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.MENU_ITEM,
+                               Atspi.Role.RADIO_MENU_ITEM))
+    scroll = wait_for("the scroll bar",
+                      lambda: named(app, "How Many Games?", (Atspi.Role.SCROLL_BAR,)))
+    Atspi.Value.set_current_value(scroll, 20.0)
+    press(app, "Do Quick Picks", button)
+    shown = wait_for("twenty rows", lambda: (lambda r: r if len(r) == 20 else None)(rows(app)))
+    for text in shown:
+        print(f"row {text}")
+    press(app, "Print", button)
+    press(app, "Exit", button)
+    print(f"exit {child.wait(timeout=15)}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,151 @@
+// The built program, started as a user starts it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "tests/support/pdf_words.h"
+#include "tests/support/private_cups.h"
+#include "tests/support/run_process.h"
+#include "tests/support/virtual_display.h"
+
+namespace drawmate {
+namespace {
+
+using namespace drawmate::testing;
+
+const std::string kProgram = DRAWMATE_PROGRAM;
+const std::string kDriver = DRAWMATE_ATSPI_DRIVER;
+
+TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
+  const std::vector<std::vector<std::string>> environments = {
+      {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},        // none at all
+      {"DISPLAY=:987", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},  // one that is not there
+  };
+  for (const auto& env : environments) {
+    const ProcessResult run = RunProcess({kProgram}, env);
+    EXPECT_NE(run.exit_status, 0) << env[0];
+    EXPECT_NE(run.exit_status, -1) << "killed by a signal: " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+struct DriverReport {
+  std::string screenshot;
+  std::map<std::string, QRect> controls;
+  std::vector<std::string> rows;
+  int exit_status = -1;
+};
+
+DriverReport ParseReport(const std::string& out) {
+  DriverReport report;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string kind = line.substr(0, line.find(' '));
+    const std::string rest = line.substr(kind.size() + 1);
+    if (kind == "screenshot") report.screenshot = rest;
+    if (kind == "row") report.rows.push_back(rest);
+    if (kind == "exit") report.exit_status = std::stoi(rest);
+    if (kind == "control") {
+      const std::string name = rest.substr(0, rest.find('|'));
+      std::istringstream box(rest.substr(name.size() + 1));
+      int x, y, w, h;
+      box >> x >> y >> w >> h;
+      report.controls[name] = QRect(x, y, w, h);
+    }
+  }
+  return report;
+}
+
+std::vector<int> NumbersIn(const std::string& caption) {
+  std::vector<int> numbers;
+  std::istringstream in(caption);
+  for (std::string word; in >> word;) {
+    if (word != "-") numbers.push_back(std::stoi(word));
+  }
+  return numbers;
+}
+
+TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows) {
+  std::string why;
+  if (access("/usr/bin/dbus-run-session", X_OK) != 0 ||
+      RunProcess({"/usr/bin/python3", "-c",
+                  "import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"})
+              .exit_status != 0) {
+    GTEST_SKIP() << "no D-Bus session tools or no AT-SPI for Python (scripts/install-deps)";
+  }
+  auto cups = PrivateCups::Start(&why);
+  if (!cups) GTEST_SKIP() << "no private print server: " << why;
+  auto display = VirtualDisplay::Start(1024, 768, &why);
+  if (!display) GTEST_SKIP() << why;
+
+  QTemporaryDir dir;
+  const std::string shot = dir.filePath("window.png").toStdString();
+  const ProcessResult run = RunProcess(
+      {"/usr/bin/dbus-run-session", "--", "/usr/bin/python3", kDriver, kProgram, shot},
+      {"DISPLAY=" + display->name(), "QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+       "WAYLAND_DISPLAY"});
+  ASSERT_EQ(run.exit_status, 0) << run.err << run.out;
+  const DriverReport report = ParseReport(run.out);
+  EXPECT_EQ(report.exit_status, 0);
+
+  // The controls stand where the design puts them, measured from the client
+  // area's corner (Do Quick Picks is 24, 368 pixels into it).
+  ASSERT_TRUE(report.controls.count("Do Quick Picks")) << run.out;
+  const QPoint client = report.controls.at("Do Quick Picks").topLeft() - QPoint(24, 368);
+  const std::map<std::string, QRect> design = {
+      {"Do Quick Picks", {24, 368, 113, 33}}, {"Print", {184, 368, 113, 33}},
+      {"Clear", {344, 368, 113, 33}},         {"Exit", {504, 368, 113, 33}},
+      {"Lotto", {16, 144, 97, 25}},           {"Fantasy 5", {16, 176, 97, 25}},
+      {"Pick 4", {16, 208, 97, 25}},          {"Pick 3", {16, 240, 97, 25}},
+      {"How Many Games?", {128, 8, 137, 25}}};
+  for (const auto& [name, place] : design) {
+    ASSERT_TRUE(report.controls.count(name)) << name;
+    const QRect seen = report.controls.at(name);
+    if (name.starts_with("Lotto") || name.starts_with("Fantasy") || name.starts_with("Pick")) {
+      // An option button reports the part that takes clicks: indicator and caption.
+      EXPECT_TRUE(place.translated(client).contains(seen)) << name;
+      EXPECT_EQ(seen.left(), place.translated(client).left()) << name;
+    } else {
+      EXPECT_EQ(seen, place.translated(client)) << name;
+    }
+  }
+
+  // The flag behind them: white field, red saltire, the seal's yellow ring, black frame.
+  const QImage screen(QString::fromStdString(report.screenshot));
+  ASSERT_FALSE(screen.isNull());
+  auto colour = [&](int x, int y) { return QColor(screen.pixel(client + QPoint(x, y))); };
+  const QColor red = colour(100, 65), white = colour(40, 110), ring = colour(316 + 70, 206),
+               frame = colour(0, 200), lower_arm = colour(550, 358);
+  EXPECT_GT(red.red(), 150);
+  EXPECT_LT(red.green(), 60);
+  EXPECT_EQ(white, QColor(Qt::white));
+  EXPECT_GT(ring.red(), 180);
+  EXPECT_GT(ring.green(), 140);
+  EXPECT_LT(ring.blue(), 60);
+  EXPECT_LT(frame.lightness(), 40);
+  EXPECT_GT(lower_arm.red(), 150) << "the saltire runs into the bottom right corner";
+  EXPECT_LT(lower_arm.green(), 60);
+
+  // Twenty Lotto games on screen, and the same twenty on paper.
+  ASSERT_EQ(report.rows.size(), 20u);
+  const auto jobs = cups->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  const auto lines = PdfLines(PdfWords(jobs[0]));
+  ASSERT_EQ(lines.size(), 22u);
+  for (std::size_t g = 0; g < 20; ++g) {
+    const PrintedGame printed = ReadGameLine(lines[2 + g]);
+    ASSERT_TRUE(printed.valid);
+    EXPECT_EQ(printed.game, static_cast<int>(g) + 1);
+    EXPECT_EQ(printed.numbers, NumbersIn(report.rows[g])) << report.rows[g];
+    EXPECT_EQ(printed.numbers.size(), 6u);
+  }
+}
+
+}  // namespace
+}  // namespace drawmate
