@@ -12,7 +12,10 @@ for path in sys.argv[1:]:
     with open(path) as f:
         for b in json.load(f)["benchmarks"]:
             if b.get("aggregate_name") == "median":
-                medians[b["run_name"]] = (b["real_time"], b["time_unit"], b.get("label", ""))
+                label = b.get("label", "")
+                if "pdf_bytes" in b:
+                    label += f" pdf {b['pdf_bytes']:.0f} bytes"
+                medians[b["run_name"]] = (b["real_time"], b["time_unit"], label)
 
 print("\nmedians:")
 for name, (t, unit, label) in medians.items():

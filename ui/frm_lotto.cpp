@@ -25,7 +25,13 @@ constexpr int kFirstRowTop = 720;    // row 0 and row 10
 constexpr int kSecondColumnLeft = 5500;
 constexpr int kRowsPerColumn = 10;
 
-void SetColours(QWidget* w, std::optional<QColor> back, std::optional<QColor> text) {
+// Back and text colours. The toolkit draws a disabled control's text grey; a
+// display that only shows (the count, the result rows) keeps its text colour
+// when disabled too, so that the numbers stay readable.
+enum class WhenDisabled { kGreyText, kSameText };
+
+void SetColours(QWidget* w, std::optional<QColor> back, std::optional<QColor> text,
+                WhenDisabled disabled = WhenDisabled::kGreyText) {
   QPalette palette = w->palette();
   if (back) {
     palette.setColor(w->backgroundRole(), *back);
@@ -34,9 +40,8 @@ void SetColours(QWidget* w, std::optional<QColor> back, std::optional<QColor> te
     w->setAutoFillBackground(true);
   }
   if (text) {
-    // The disabled style stays the toolkit's: only the active and inactive
-    // groups get the design's text colour.
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      if (group == QPalette::Disabled && disabled == WhenDisabled::kGreyText) continue;
       palette.setColor(group, QPalette::WindowText, *text);
       palette.setColor(group, QPalette::Text, *text);
     }
@@ -122,7 +127,7 @@ void frmLotto::CreateControls() {
   txtHowMany->setText(QStringLiteral("1\r\n"));
   txtHowMany->setFocusPolicy(Qt::NoFocus);
   txtHowMany->setReadOnly(true);
-  SetColours(txtHowMany, QColor(Qt::white), QColor(Qt::black));
+  SetColours(txtHowMany, QColor(Qt::white), QColor(Qt::black), WhenDisabled::kSameText);
   PlaceInTwips(txtHowMany, 4200, 120, 495, 360);
   txtHowMany->setEnabled(false);
   txtHowMany->setAccessibleName(lblHowMany->text());
@@ -131,7 +136,7 @@ void frmLotto::CreateControls() {
   row0->setObjectName("lblSet");
   row0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   row0->setFrameStyle(QFrame::Box | QFrame::Plain);
-  SetColours(row0, QColor(Qt::white), QColor(Qt::black));
+  SetColours(row0, QColor(Qt::white), QColor(Qt::black), WhenDisabled::kSameText);
   PlaceInTwips(row0, 1800, kFirstRowTop, 3255, 375);
   row0->setEnabled(false);
   row0->setVisible(false);

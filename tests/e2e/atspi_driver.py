@@ -7,7 +7,9 @@ assistive technology would, and reports what it finds, one fact a line:
   screenshot PATH                 the screen before the run
   exit STATUS                     how the program ended
 
-usage: atspi_driver.py PROGRAM SCREENSHOT_PATH   (run inside a D-Bus session)
+usage: atspi_driver.py PROGRAM SCREENSHOT_PATH [WINDOW_SHOT_PATH]
+(run inside a D-Bus session). WINDOW_SHOT_PATH, when given, gets a picture of
+the window alone with the twenty games on show (docs/screenshot.png is one).
 """
 import subprocess
 import sys
@@ -74,16 +76,17 @@ def rows(app):
 
 def main():
     program, screenshot = sys.argv[1], sys.argv[2]
+    window_shot = sys.argv[3] if len(sys.argv) > 3 else None
     child = subprocess.Popen([program], stdout=subprocess.DEVNULL)
     try:
-        drive(child, screenshot)
+        drive(child, screenshot, window_shot)
     finally:
         if child.poll() is None:
             child.kill()
             child.wait()
 
 
-def drive(child, screenshot):
+def drive(child, screenshot, window_shot):
     app = wait_for("the program on the accessibility bus", application)
     button = (Atspi.Role.PUSH_BUTTON,)
     wait_for("the window", lambda: named(app, "Do Quick Picks", button))
@@ -105,6 +108,12 @@ def drive(child, screenshot):
     shown = wait_for("twenty rows", lambda: (lambda r: r if len(r) == 20 else None)(rows(app)))
     for text in shown:
         print(f"row {text}")
+    if window_shot:
+        frame = next(n for n in walk(app) if n.get_role() == Atspi.Role.FRAME)
+        e = frame.get_extents(Atspi.CoordType.SCREEN)
+        time.sleep(0.5)
+        subprocess.run(["import", "-window", "root", "-crop", f"{e.width}x{e.height}+{e.x}+{e.y}",
+                        "+repage", window_shot], check=True)
     press(app, "Print", button)
     press(app, "Exit", button)
     print(f"exit {child.wait(timeout=15)}")
