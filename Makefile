@@ -1,5 +1,5 @@
 # The project's commands. Each installs what it needs, configures and builds.
-.PHONY: deps test bench clean
+.PHONY: deps test bench package clean
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,12 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $$(nproc)
 	bench/run-benchmarks build/release
+
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $$(nproc)
+	cd build/release && cpack -G DEB
+	@ls build/release/*.deb
 
 clean:
 	rm -rf build

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(standard);
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(drawmate::kApplicationTitle));
-  QGuiApplication::setDesktopFileName(QStringLiteral("drawmate-zuvivad"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.drawmate.Zuvivad"));
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/drawmate/icon.ico")));
 
   // Printing is touched only when the user first prints.

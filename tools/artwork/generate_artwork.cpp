@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     std::fputs(
         "usage: drawmate-artwork OUTPUT_FOLDER\n"
         "Writes flag.bmp (632 x 412, 8-bit palettised), icon.ico (32 x 32, 16 colours)\n"
-        "and icon-N.png for N = 32, 48, 64, 128, 256.\n",
+        "and icon-N.png for N = 32 (the icon itself), 48, 64, 128, 256.\n",
         argc == 2 && QString(argv[1]) == "--help" ? stdout : stderr);
     return argc == 2 && QString(argv[1]) == "--help" ? 0 : 2;
   }
@@ -64,7 +64,12 @@ int main(int argc, char** argv) {
                                                     Qt::ThresholdDither | Qt::AvoidDither);
   ok = Save(out.filePath("icon.ico"), EncodeIco4(icon16, icon)) && ok;
 
-  for (int size : {32, 48, 64, 128, 256}) {
+  // At 32 x 32 the desktop shows the icon's own 16 colours and transparency;
+  // the larger sizes are drawn afresh from the same flag.
+  QImage icon32 = icon16.convertToFormat(QImage::Format_ARGB32);
+  icon32.setAlphaChannel(icon.convertToFormat(QImage::Format_Alpha8));
+  ok = icon32.save(out.filePath("icon-32.png")) && ok;
+  for (int size : {48, 64, 128, 256}) {
     ok = IconArgb(size, /*antialiased=*/true).save(out.filePath(QString("icon-%1.png").arg(size))) && ok;
   }
   if (!ok) std::fprintf(stderr, "drawmate-artwork: cannot write into %s\n", argv[1]);
