@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/lottery_random_source.h"
-#include "print/default_printer_device.h"
+#include "print/printer_module.h"
 #include "ui/frm_lotto.h"
 #include "ui/window_platform.h"
 
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
 
   // Printing is touched only when the user first prints.
   drawmate::LotteryRandomSource source;
-  drawmate::DefaultPrinterDevice printer;
+  drawmate::ModulePrinterDevice printer(drawmate::ModulePrinterDevice::DefaultModulePaths(
+      QCoreApplication::applicationDirPath().toStdString()));
   drawmate::DesktopPlatform platform;
   drawmate::frmLotto window(source, printer, platform);
   window.show();

@@ -5,7 +5,7 @@
 # usage: check_package.sh BUILD_DIR        exit 77: skipped (a tool is missing)
 set -euo pipefail
 build=$(cd "${1:?usage: check_package.sh BUILD_DIR}" && pwd)
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps lintian file; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps lintian file objdump strings; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
     exit 77
@@ -23,6 +23,7 @@ DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 root="$work/root/usr"
 expected=(
   games/drawmate-zuvivad
+  lib/drawmate-zuvivad/modules/libdrawmate-print.so
   share/applications/org.drawmate.Zuvivad.desktop
   share/metainfo/org.drawmate.Zuvivad.metainfo.xml
   share/man/man6/drawmate-zuvivad.6.gz
@@ -41,6 +42,12 @@ for size in 32 48 64 128 256; do
     fail "icon $icon is not $size x $size: $(file -b "$icon")"
 done
 [ -x "$root/games/drawmate-zuvivad" ] && pass "program is executable" || fail "program not executable"
+
+# The print module, loaded on the first print, is found beside the installed program.
+objdump -p "$root/lib/drawmate-zuvivad/modules/libdrawmate-print.so" | grep 'NEEDED.*libcups' >/dev/null &&
+  pass "print module links the print system" || fail "print module"
+strings "$root/games/drawmate-zuvivad" | grep -F '../lib/drawmate-zuvivad/modules/libdrawmate-print.so' >/dev/null &&
+  pass "program looks for the module beside itself" || fail "program does not look beside itself"
 
 # The installed program starts: without a display it says so and fails cleanly.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/games/drawmate-zuvivad" 2>&1 || true)

@@ -9,6 +9,7 @@
 #include "engine/lottery_random_source.h"
 #include "engine/pick_text.h"
 #include "print/default_printer_device.h"
+#include "print/printer_module.h"
 #include "print/print_job.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
@@ -155,6 +156,34 @@ TEST_P(CupsFaultTest, FailureIsReportedAndTheDocumentPrintsOnceWhenMended) {
   ASSERT_EQ(jobs.size(), 1u);
   ExpectPage(jobs[0], sets);
   EXPECT_EQ(cups_->JobCount(), 1u);
+}
+
+}  // namespace
+}  // namespace drawmate
+
+namespace drawmate {
+namespace {
+
+HeldDocument OneLine() {
+  HeldDocument document;
+  document.steps.push_back(PrintedLine{{{std::nullopt, "Good Luck !!!"}}});
+  return document;
+}
+
+TEST(ModulePrinterDeviceTest, MissingModuleIsReportedNotFatal) {
+  ModulePrinterDevice device({"/nonexistent/libdrawmate-print.so"});
+  const PrintOutcome outcome = device.Print(OneLine());
+  EXPECT_FALSE(outcome.handed_over);
+  EXPECT_EQ(outcome.reason.rfind("Printing is not available: ", 0), 0u) << outcome.reason;
+}
+
+TEST_F(CupsPrintingTest, ProgramsModulePrintsForReal) {
+  ModulePrinterDevice device(ModulePrinterDevice::DefaultModulePaths("/nonexistent"));
+  const PrintOutcome outcome = device.Print(OneLine());
+  ASSERT_TRUE(outcome.handed_over) << outcome.reason;
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_NE(PdfText(jobs[0]).find("Good Luck !!!"), std::string::npos);
 }
 
 }  // namespace

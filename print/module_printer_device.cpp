@@ -1,0 +1,32 @@
+#include <dlfcn.h>
+
+#include "print/printer_module.h"
+
+namespace drawmate {
+
+ModulePrinterDevice::~ModulePrinterDevice() {
+  device_.reset();
+  if (handle_) dlclose(handle_);
+}
+
+std::vector<std::string> ModulePrinterDevice::DefaultModulePaths(const std::string& program_dir) {
+  return {program_dir + "/" DRAWMATE_PRINT_MODULE_FROM_PROGRAM, DRAWMATE_PRINT_MODULE_IN_BUILD};
+}
+
+PrintOutcome ModulePrinterDevice::Print(const HeldDocument& document) {
+  if (!device_) {
+    for (const std::string& path : module_paths_) {
+      handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (handle_) break;
+      load_error_ = dlerror();
+    }
+    if (!handle_) return PrintOutcome::Failed("Printing is not available: " + load_error_ + ".");
+    auto* create = reinterpret_cast<decltype(&drawmate_create_printer_device)>(
+        dlsym(handle_, kPrinterModuleEntry));
+    if (!create) return PrintOutcome::Failed("Printing is not available: the print module is broken.");
+    device_.reset(create());
+  }
+  return device_->Print(document);
+}
+
+}  // namespace drawmate
