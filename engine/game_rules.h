@@ -26,10 +26,10 @@ inline constexpr std::array<GameKind, 4> kAllGameKinds = {GameKind::Lotto, GameK
 
 // Indexed by GameKind.
 inline constexpr std::array<GameRule, 4> kGameRules = {{
-    {6, 1, 49, true},   // Lotto
-    {5, 1, 26, true},   // Fantasy 5
-    {4, 0, 9, false},   // Pick 4
-    {3, 0, 9, false},   // Pick 3
+    {6, 1, 49, true},  // Lotto
+    {5, 1, 26, true},  // Fantasy 5
+    {4, 0, 9, false},  // Pick 4
+    {3, 0, 9, false},  // Pick 3
 }};
 
 inline constexpr std::int16_t kMaxPickCount = 6;

@@ -25,9 +25,7 @@ class LotteryRandomSource final : public RandomSource {
 
   // 24 random bits as k * 2^-24: every value of [0, 1) that a float can hold at
   // that spacing is equally likely, and 1 itself is out of reach.
-  float NextValue() override {
-    return static_cast<float>(generator_.Next() >> 40) * 0x1.0p-24f;
-  }
+  float NextValue() override { return static_cast<float>(generator_.Next() >> 40) * 0x1.0p-24f; }
 
   // The generator's raw 64-bit output, for external statistical test suites.
   std::uint64_t NextWord() { return generator_.Next(); }

@@ -16,7 +16,8 @@ namespace drawmate {
 // A printer as the print system describes it.
 class CupsPrinter {
  public:
-  explicit CupsPrinter(cups_dest_t* dest) : dest_(dest, [](cups_dest_t* d) { cupsFreeDests(1, d); }) {}
+  explicit CupsPrinter(cups_dest_t* dest)
+      : dest_(dest, [](cups_dest_t* d) { cupsFreeDests(1, d); }) {}
   std::string name() const { return dest_->name; }
   cups_dest_t* dest() const { return dest_.get(); }
 

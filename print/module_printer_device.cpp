@@ -23,7 +23,8 @@ PrintOutcome ModulePrinterDevice::Print(const HeldDocument& document) {
     if (!handle_) return PrintOutcome::Failed("Printing is not available: " + load_error_ + ".");
     auto* create = reinterpret_cast<decltype(&drawmate_create_printer_device)>(
         dlsym(handle_, kPrinterModuleEntry));
-    if (!create) return PrintOutcome::Failed("Printing is not available: the print module is broken.");
+    if (!create)
+      return PrintOutcome::Failed("Printing is not available: the print module is broken.");
     device_.reset(create());
   }
   return device_->Print(document);

@@ -36,31 +36,29 @@ bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device) {
 
   double x = 0, y = 0;
   for (const PrintStep& step : document.steps) {
-    std::visit(
-        Overloaded{
-            [&](const SetCurrentX& s) { x = s.twips * units_per_twip_x; },
-            [&](const SetCurrentY& s) { y = s.twips * units_per_twip; },
-            [&](const PrintedLine& line) {
-              if (!line.segments.empty() && y + line_height > bottom && y > 0) {
-                device.newPage();
-                y = 0;
-              }
-              for (const PrintSegment& segment : line.segments) {
-                if (segment.tab_column) {
-                  const double column_x = (*segment.tab_column - 1) * column_width;
-                  // Already past the column (a wide proportional text before it):
-                  // keep to the same line and leave one space, so that nothing
-                  // overlaps and the line still reads as one line.
-                  x = x > column_x ? x + space_width : column_x;
-                }
-                const QString text = QString::fromStdString(segment.text);
-                painter.drawText(QPointF(x, y + metrics.ascent()), text);
-                x += metrics.horizontalAdvance(text);
-              }
-              x = 0;
-              y += line_height;
-            }},
-        step);
+    std::visit(Overloaded{[&](const SetCurrentX& s) { x = s.twips * units_per_twip_x; },
+                          [&](const SetCurrentY& s) { y = s.twips * units_per_twip; },
+                          [&](const PrintedLine& line) {
+                            if (!line.segments.empty() && y + line_height > bottom && y > 0) {
+                              device.newPage();
+                              y = 0;
+                            }
+                            for (const PrintSegment& segment : line.segments) {
+                              if (segment.tab_column) {
+                                const double column_x = (*segment.tab_column - 1) * column_width;
+                                // Already past the column (a wide proportional text before it):
+                                // keep to the same line and leave one space, so that nothing
+                                // overlaps and the line still reads as one line.
+                                x = x > column_x ? x + space_width : column_x;
+                              }
+                              const QString text = QString::fromStdString(segment.text);
+                              painter.drawText(QPointF(x, y + metrics.ascent()), text);
+                              x += metrics.horizontalAdvance(text);
+                            }
+                            x = 0;
+                            y += line_height;
+                          }},
+               step);
   }
   return painter.end();
 }

@@ -2,7 +2,8 @@
 // each take one value (--name VALUE or --name=VALUE), plus --help.
 //
 //   auto parsed = ParseOptions(argc, argv, {"--game", "--count"});
-//   if (auto* error = std::get_if<std::string>(&parsed)) return UsageFailure(kName, *error, kUsage);
+//   if (auto* error = std::get_if<std::string>(&parsed)) return UsageFailure(kName, *error,
+//   kUsage);
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,8 @@ struct ParsedOptions {
 
 // An unknown option, a missing value, a stray argument or an option given twice
 // gives an error message instead.
-std::variant<ParsedOptions, std::string> ParseOptions(int argc, char** argv,
-                                                      std::initializer_list<std::string_view> names);
+std::variant<ParsedOptions, std::string> ParseOptions(
+    int argc, char** argv, std::initializer_list<std::string_view> names);
 
 inline constexpr std::uint64_t kMaxCount = 1'000'000'000'000u;  // 10^12
 

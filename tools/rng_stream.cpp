@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     count = tools::ParseCount(it->second);
     if (!count) {
       return tools::UsageFailure(
-          kName, "--count must be a whole number from 1 to 10^12, not '" + it->second + "'", kUsage);
+          kName, "--count must be a whole number from 1 to 10^12, not '" + it->second + "'",
+          kUsage);
     }
   }
   std::uint64_t reseed_every = 7;

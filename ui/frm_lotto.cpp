@@ -20,8 +20,8 @@ namespace drawmate {
 
 namespace {
 
-constexpr int kRowStep = 480;        // twips between rows of a column
-constexpr int kFirstRowTop = 720;    // row 0 and row 10
+constexpr int kRowStep = 480;      // twips between rows of a column
+constexpr int kFirstRowTop = 720;  // row 0 and row 10
 constexpr int kSecondColumnLeft = 5500;
 constexpr int kRowsPerColumn = 10;
 
@@ -62,7 +62,8 @@ QRadioButton* OptionButton(QWidget* parent, const char* name, const char* captio
   auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
   option->setObjectName(name);
   option->setFocusPolicy(Qt::ClickFocus);  // reached by access key and mouse, never by Tab
-  SetColours(option, QColor(Qt::white), black_text ? std::optional(QColor(Qt::black)) : std::nullopt);
+  SetColours(option, QColor(Qt::white),
+             black_text ? std::optional(QColor(Qt::black)) : std::nullopt);
   PlaceInTwips(option, 240, top, 1455, 375);
   return option;
 }
@@ -223,9 +224,10 @@ void frmLotto::SetLockListEnabled(bool enabled) {
 }
 
 std::optional<GameKind> frmLotto::ChosenGame() const {
-  const std::pair<QRadioButton*, GameKind> order[] = {
-      {opt6, GameKind::Lotto}, {opt5, GameKind::Fantasy5}, {opt4, GameKind::Pick4},
-      {opt3, GameKind::Pick3}};
+  const std::pair<QRadioButton*, GameKind> order[] = {{opt6, GameKind::Lotto},
+                                                      {opt5, GameKind::Fantasy5},
+                                                      {opt4, GameKind::Pick4},
+                                                      {opt3, GameKind::Pick3}};
   for (const auto& [option, kind] : order) {
     if (option->isChecked()) return kind;
   }

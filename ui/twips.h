@@ -13,7 +13,9 @@ namespace drawmate {
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
-inline int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline int TwipsToPixels(double twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
 inline double LeftInTwips(const QWidget* w) { return w->property("twipsLeft").toDouble(); }
 inline double TopInTwips(const QWidget* w) { return w->property("twipsTop").toDouble(); }

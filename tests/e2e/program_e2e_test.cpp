@@ -22,7 +22,7 @@ const std::string kDriver = DRAWMATE_ATSPI_DRIVER;
 
 TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
   const std::vector<std::vector<std::string>> environments = {
-      {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},        // none at all
+      {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},       // none at all
       {"DISPLAY=:987", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},  // one that is not there
   };
   for (const auto& env : environments) {
@@ -86,10 +86,10 @@ TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows
 
   QTemporaryDir dir;
   const std::string shot = dir.filePath("window.png").toStdString();
-  const ProcessResult run = RunProcess(
-      {"/usr/bin/dbus-run-session", "--", "/usr/bin/python3", kDriver, kProgram, shot},
-      {"DISPLAY=" + display->name(), "QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
-       "WAYLAND_DISPLAY"});
+  const ProcessResult run =
+      RunProcess({"/usr/bin/dbus-run-session", "--", "/usr/bin/python3", kDriver, kProgram, shot},
+                 {"DISPLAY=" + display->name(), "QT_QPA_PLATFORM=xcb",
+                  "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1", "WAYLAND_DISPLAY"});
   ASSERT_EQ(run.exit_status, 0) << run.err << run.out;
   const DriverReport report = ParseReport(run.out);
   EXPECT_EQ(report.exit_status, 0);

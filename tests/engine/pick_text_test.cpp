@@ -35,8 +35,8 @@ TEST(RowCaptionTest, JoinsNumberTextsInDrawOrder) {
 
 TEST(PrintLineItemsTest, LottoGameOne) {
   const std::vector<PrintItem> expected = {
-      {11, "[Game 1"}, {19, "]"}, {22, " 7"},  {26, "-"}, {27, " 23"}, {31, "-"}, {32, " 41"},
-      {36, "-"},       {37, " 2"}, {41, "-"}, {42, " 49"}, {46, "-"}, {47, " 15"}};
+      {11, "[Game 1"}, {19, "]"},  {22, " 7"}, {26, "-"},   {27, " 23"}, {31, "-"},  {32, " 41"},
+      {36, "-"},       {37, " 2"}, {41, "-"},  {42, " 49"}, {46, "-"},   {47, " 15"}};
   const auto items = PrintLineItems(1, {{7, 23, 41, 2, 49, 15}});
   EXPECT_EQ(items, expected);
   EXPECT_EQ(AtOneCharacterPerColumn(items), "          [Game 1 ]   7  - 23 - 41 - 2  - 49 - 15");

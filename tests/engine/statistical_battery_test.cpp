@@ -21,7 +21,8 @@ constexpr std::uint64_t kGames = 10'000'000;
 
 std::string Describe(const BatteryReport& report) {
   std::string text;
-  for (const auto& r : report.results) text += "  " + r.name + ": p = " + std::to_string(r.p_value) + "\n";
+  for (const auto& r : report.results)
+    text += "  " + r.name + ": p = " + std::to_string(r.p_value) + "\n";
   return text;
 }
 
@@ -34,8 +35,8 @@ TEST_P(BatteryTest, ProgramSourcePassesEveryTest) {
   LotteryRandomSource source;
   const BatteryReport report = RunDrawBattery(GetParam(), source, kGames);
   EXPECT_EQ(report.invalid_games, 0u);
-  EXPECT_GE(report.Weakest().p_value, kBatteryAlpha)
-      << report.Weakest().name << " failed\n" << Describe(report);
+  EXPECT_GE(report.Weakest().p_value, kBatteryAlpha) << report.Weakest().name << " failed\n"
+                                                     << Describe(report);
 }
 
 // Favours the highest number by 1 %: now and then a value is replaced by one

@@ -9,8 +9,8 @@
 #include "engine/lottery_random_source.h"
 #include "engine/pick_text.h"
 #include "print/default_printer_device.h"
-#include "print/printer_module.h"
 #include "print/print_job.h"
+#include "print/printer_module.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
 
@@ -115,23 +115,32 @@ class CupsFaultTest : public CupsPrintingTest, public ::testing::WithParamInterf
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CupsFaultTest,
-    ::testing::Values(
-        Fault{"NoDefaultPrinter", "There is no default printer.",
-              [](PrivateCups& c) { c.Admin({"lpadmin", "-x", PrivateCups::kQueue}); },
-              [](PrivateCups& c) {
-                c.Admin({"lpadmin", "-p", PrivateCups::kQueue, "-E", "-v",
-                         "capture:" + c.folder() + "/jobs"});
-                c.Admin({"lpadmin", "-d", PrivateCups::kQueue});
-              }},
-        Fault{"QueueDisabled", "is stopped",
-              [](PrivateCups& c) { c.Admin({"cupsdisable", PrivateCups::kQueue}); },
-              [](PrivateCups& c) { c.Admin({"cupsenable", PrivateCups::kQueue}); }},
-        Fault{"QueueRejectsJobs", "is not accepting jobs",
-              [](PrivateCups& c) { c.Admin({"cupsreject", PrivateCups::kQueue}); },
-              [](PrivateCups& c) { c.Admin({"cupsaccept", PrivateCups::kQueue}); }},
-        Fault{"ServerStopped", "The print system cannot be reached.",
-              [](PrivateCups& c) { c.StopServer(); },
-              [](PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }}),
+    ::testing::Values(Fault{"NoDefaultPrinter", "There is no default printer.",
+                            [](PrivateCups& c) {
+                              c.Admin({"lpadmin", "-x", PrivateCups::kQueue});
+                            },
+                            [](PrivateCups& c) {
+                              c.Admin({"lpadmin", "-p", PrivateCups::kQueue, "-E", "-v",
+                                       "capture:" + c.folder() + "/jobs"});
+                              c.Admin({"lpadmin", "-d", PrivateCups::kQueue});
+                            }},
+                      Fault{"QueueDisabled", "is stopped",
+                            [](PrivateCups& c) {
+                              c.Admin({"cupsdisable", PrivateCups::kQueue});
+                            },
+                            [](PrivateCups& c) {
+                              c.Admin({"cupsenable", PrivateCups::kQueue});
+                            }},
+                      Fault{"QueueRejectsJobs", "is not accepting jobs",
+                            [](PrivateCups& c) {
+                              c.Admin({"cupsreject", PrivateCups::kQueue});
+                            },
+                            [](PrivateCups& c) {
+                              c.Admin({"cupsaccept", PrivateCups::kQueue});
+                            }},
+                      Fault{"ServerStopped", "The print system cannot be reached.",
+                            [](PrivateCups& c) { c.StopServer(); },
+                            [](PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(CupsFaultTest, FailureIsReportedAndTheDocumentPrintsOnceWhenMended) {

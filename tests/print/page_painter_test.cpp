@@ -34,10 +34,9 @@ Page PaintAndRead(const HeldDocument& document) {
   {
     QPdfWriter writer(path);
     writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints,
-                                               kMarginPoints),
-                                     QPageLayout::Point));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point));
     EXPECT_TRUE(PaintDocument(document, writer));
     const QFontMetricsF metrics(PrinterDefaultFont(), &writer);
     column = metrics.averageCharWidth() * 72.0 / 1200;
@@ -116,7 +115,8 @@ TEST(PagePainterTest, LinePastTheBottomStartsANewPageAtItsTop) {
 
 TEST(PagePainterTest, TabToAColumnAlreadyPassedLeavesOneSpaceOnTheSameLine) {
   HeldDocument document;
-  document.steps.push_back(PrintedLine{{{1, "Wide text that runs past column seven"}, {5, "next"}}});
+  document.steps.push_back(
+      PrintedLine{{{1, "Wide text that runs past column seven"}, {5, "next"}}});
   document.steps.push_back(PrintedLine{{{5, "below"}}});
   const Page page = PaintAndRead(document);
   const PdfWord& seven = Find(page, "seven");

@@ -14,7 +14,8 @@ PrintedLine Text(const char* text) { return PrintedLine{{{std::nullopt, text}}};
 
 PrintedLine GameLine(std::int16_t number, const PickSet& set) {
   PrintedLine line;
-  for (const PrintItem& item : PrintLineItems(number, set)) line.segments.push_back({item.column, item.text});
+  for (const PrintItem& item : PrintLineItems(number, set))
+    line.segments.push_back({item.column, item.text});
   return line;
 }
 
@@ -31,10 +32,10 @@ TEST(PrintJobTest, HeaderThenEachGameAndAnEmptyLine) {
 
   ASSERT_EQ(printer.printed.size(), 1u);
   const std::vector<PrintStep> expected = {
-      SetCurrentX{1440}, SetCurrentY{1440}, Text("Drawmate Zuvivad for Windows 95"),
-      SetCurrentX{1440}, Text("Good Luck !!!"), PrintedLine{},
-      GameLine(1, kLotto), PrintedLine{},
-      GameLine(2, kPick3), PrintedLine{}};
+      SetCurrentX{1440},   SetCurrentY{1440},     Text("Drawmate Zuvivad for Windows 95"),
+      SetCurrentX{1440},   Text("Good Luck !!!"), PrintedLine{},
+      GameLine(1, kLotto), PrintedLine{},         GameLine(2, kPick3),
+      PrintedLine{}};
   EXPECT_EQ(printer.printed[0].steps, expected);
   // Tab columns of a game line are the printed-line items, in order.
   const auto& first_game = std::get<PrintedLine>(expected[6]).segments;

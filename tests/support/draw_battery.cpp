@@ -97,7 +97,9 @@ BatteryReport RunDrawBattery(GameKind kind, RandomSource& source, std::uint64_t 
 
   const double n = static_cast<double>(games - report.invalid_games);
   const double s = static_cast<double>(span), c = static_cast<double>(count);
-  auto add = [&report](std::string name, double p) { report.results.push_back({std::move(name), p}); };
+  auto add = [&report](std::string name, double p) {
+    report.results.push_back({std::move(name), p});
+  };
 
   // The numbers of a distinct game are a uniform subset, not independent draws:
   // their Pearson statistic is (s - c) / (s - 1) times a chi-square with s - 1

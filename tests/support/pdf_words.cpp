@@ -20,8 +20,8 @@ std::vector<PdfWord> PdfWords(const std::string& pdf_path) {
       ++page;
       continue;
     }
-    words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]),
-                     m[5].str()});
+    words.push_back(
+        {page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5].str()});
   }
   return words;
 }

@@ -94,9 +94,8 @@ std::unique_ptr<PrivateCups> PrivateCups::Start(std::string* why_not) {
             "\nTempDir " + (dir / "tmp").string() + "\nAccessLog " +
             (dir / "log" / "access_log").string() + "\nErrorLog " +
             (dir / "log" / "error_log").string() + "\nPageLog " +
-            (dir / "log" / "page_log").string() +
-            "\nDataDir /usr/share/cups\nServerBin " + (dir / "serverbin").string() +
-            "\nSandboxing Relaxed\n");
+            (dir / "log" / "page_log").string() + "\nDataDir /usr/share/cups\nServerBin " +
+            (dir / "serverbin").string() + "\nSandboxing Relaxed\n");
   Write(dir / "etc" / "client.conf", "ServerName " + socket + "\n");
 
   // This process, and whatever it starts, talks to the private server alone.

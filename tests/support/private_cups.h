@@ -34,9 +34,9 @@ class PrivateCups {
 
   // The captured job files, oldest first, after waiting up to `patience` for
   // at least `at_least` of them.
-  std::vector<std::string> CapturedJobs(std::size_t at_least = 0,
-                                        std::chrono::milliseconds patience =
-                                            std::chrono::milliseconds(10000)) const;
+  std::vector<std::string> CapturedJobs(
+      std::size_t at_least = 0,
+      std::chrono::milliseconds patience = std::chrono::milliseconds(10000)) const;
   // Every job the server knows of, finished or not.
   std::size_t JobCount();
 

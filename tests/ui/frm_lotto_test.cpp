@@ -29,10 +29,10 @@ QRadioButton* OptionFor(frmLotto& w, GameKind kind) {
 
 // The Ready and Showing states, control by control.
 void VerifyReady(frmLotto& w) {
-  for (QWidget* c : {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5),
-                     static_cast<QWidget*>(w.opt4), static_cast<QWidget*>(w.opt3),
-                     static_cast<QWidget*>(w.hsbHowMany),
-                     static_cast<QWidget*>(w.cmdDoQuickPick)}) {
+  for (QWidget* c :
+       {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5), static_cast<QWidget*>(w.opt4),
+        static_cast<QWidget*>(w.opt3), static_cast<QWidget*>(w.hsbHowMany),
+        static_cast<QWidget*>(w.cmdDoQuickPick)}) {
     QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
   }
   QVERIFY(w.mnuPrintOn->isEnabled());
@@ -47,10 +47,10 @@ void VerifyReady(frmLotto& w) {
 }
 
 void VerifyShowing(frmLotto& w, int rows) {
-  for (QWidget* c : {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5),
-                     static_cast<QWidget*>(w.opt4), static_cast<QWidget*>(w.opt3),
-                     static_cast<QWidget*>(w.hsbHowMany),
-                     static_cast<QWidget*>(w.cmdDoQuickPick)}) {
+  for (QWidget* c :
+       {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5), static_cast<QWidget*>(w.opt4),
+        static_cast<QWidget*>(w.opt3), static_cast<QWidget*>(w.hsbHowMany),
+        static_cast<QWidget*>(w.cmdDoQuickPick)}) {
     QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
   }
   QVERIFY(!w.mnuPrintOn->isEnabled());
@@ -63,14 +63,14 @@ void VerifyShowing(frmLotto& w, int rows) {
 }
 
 // Where the row with index k stands, in twips.
-QPoint RowPlace(int k) {
-  return {k < 10 ? 1800 : 5500, 720 + 480 * (k % 10)};
-}
+QPoint RowPlace(int k) { return {k < 10 ? 1800 : 5500, 720 + 480 * (k % 10)}; }
 
 void SetCount(frmLotto& w, int count) {
   // As a user would: clicks on the right arrow, one step each.
-  while (w.hsbHowMany->value() < count) w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
-  while (w.hsbHowMany->value() > count) w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
+  while (w.hsbHowMany->value() < count)
+    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
+  while (w.hsbHowMany->value() > count)
+    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
 }
 
 }  // namespace
@@ -129,9 +129,10 @@ void FrmLottoTest::startsReadyWithTheDesignsControls() {
   QVERIFY(!w.IsPrintingOn());
   QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
 
-  const std::pair<QPushButton*, const char*> captions[] = {
-      {w.cmdDoQuickPick, "Do &Quick Picks"}, {w.cmdPrint, "&Print"}, {w.cmdClear, "&Clear"},
-      {w.cmdExit, "E&xit"}};
+  const std::pair<QPushButton*, const char*> captions[] = {{w.cmdDoQuickPick, "Do &Quick Picks"},
+                                                           {w.cmdPrint, "&Print"},
+                                                           {w.cmdClear, "&Clear"},
+                                                           {w.cmdExit, "E&xit"}};
   for (const auto& [button, caption] : captions) QCOMPARE(button->text(), QString(caption));
   QCOMPARE(w.opt6->text(), QStringLiteral("&Lotto"));
   QCOMPARE(w.opt5->text(), QStringLiteral("Fantasy &5"));
@@ -237,7 +238,8 @@ void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
 
   std::vector<int> destroyed;
   for (std::size_t k = 1; k < w.lblSet.size(); ++k) {
-    QObject::connect(w.lblSet[k], &QObject::destroyed, [&destroyed, k] { destroyed.push_back(int(k)); });
+    QObject::connect(w.lblSet[k], &QObject::destroyed,
+                     [&destroyed, k] { destroyed.push_back(int(k)); });
   }
   Click(w.cmdClear);
   std::vector<int> expected;
@@ -592,8 +594,8 @@ void FrmLottoTest::rowTextIsNeverCutOff() {
   WindowUnderTest t;
   frmLotto& w = *t.window;
   // The widest captions of each game: two-digit numbers throughout.
-  for (const char* caption : {" 49  -  48  -  47  -  46  -  45  -  44", " 26  -  25  -  24  -  23  -  22",
-                              " 9  -  9  -  9  -  9"}) {
+  for (const char* caption : {" 49  -  48  -  47  -  46  -  45  -  44",
+                              " 26  -  25  -  24  -  23  -  22", " 9  -  9  -  9  -  9"}) {
     const QFontMetrics metrics(w.lblSet[0]->font());
     QVERIFY2(metrics.horizontalAdvance(QString(caption)) <= w.lblSet[0]->contentsRect().width(),
              caption);

@@ -14,8 +14,8 @@ using namespace drawmate::testing;
 namespace {
 
 struct Model {
-  bool holding = false;                   // what the print document must hold
-  std::optional<GameKind> kind_of_rows;   // the game of the rows on show
+  bool holding = false;                  // what the print document must hold
+  std::optional<GameKind> kind_of_rows;  // the game of the rows on show
 };
 
 std::optional<GameKind> Chosen(const frmLotto& w) {
@@ -29,8 +29,8 @@ std::optional<GameKind> Chosen(const frmLotto& w) {
 // Empty when the invariants hold, else what broke.
 QString Broken(const frmLotto& w, const Model& model) {
   const bool locked = !w.opt6->isEnabled();
-  const std::vector<QWidget*> lock_list = {w.opt6, w.opt5, w.opt4, w.opt3, w.hsbHowMany,
-                                           w.cmdDoQuickPick};
+  const std::vector<QWidget*> lock_list = {w.opt6, w.opt5,       w.opt4,
+                                           w.opt3, w.hsbHowMany, w.cmdDoQuickPick};
   for (QWidget* c : lock_list) {
     if (c->isEnabled() == locked) return c->objectName() + " breaks the lock list";
   }
@@ -170,7 +170,8 @@ void StateMachineTest::randomUserActionsKeepTheInvariants() {
         break;
       case 13:
         what = "Tab";
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w,
+                        Qt::Key_Tab);
         break;
       case 14:
         what = "About";
@@ -196,9 +197,8 @@ void StateMachineTest::randomUserActionsKeepTheInvariants() {
     }
     if (action == 15) model.holding = false;
     const QString broken = Broken(*t->window, model);
-    QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("after step %1 (%2): %3")
-                                              .arg(step)
-                                              .arg(what, broken)));
+    QVERIFY2(broken.isEmpty(),
+             qPrintable(QStringLiteral("after step %1 (%2): %3").arg(step).arg(what, broken)));
   }
   qInfo("%d actions over %d program starts: %d runs, %d prints", kActions, episodes, runs, prints);
   QVERIFY(runs > 100 && prints > 20);

@@ -24,7 +24,9 @@ namespace drawmate::testing {
 // operating system, frozen clock), a recording printer and a test screen.
 struct WindowUnderTest {
   explicit WindowUnderTest(QSizeF screen = {19200, 14400})
-      : clock(1'700'000'000'000'000'000u), source(clock, EntropySeedForTests()), platform(screen),
+      : clock(1'700'000'000'000'000'000u),
+        source(clock, EntropySeedForTests()),
+        platform(screen),
         window(std::make_unique<frmLotto>(source, printer, platform)) {
     window->show();
     window->activateWindow();

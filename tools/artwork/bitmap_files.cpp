@@ -13,9 +13,8 @@ QDataStream& LittleEndian(QDataStream& s) {
 }
 
 void InfoHeader(QDataStream& s, int width, int height, int bits, int colours, int image_size) {
-  s << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits)
-    << quint32(0) << quint32(image_size) << qint32(2835) << qint32(2835) << quint32(colours)
-    << quint32(0);
+  s << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits) << quint32(0)
+    << quint32(image_size) << qint32(2835) << qint32(2835) << quint32(colours) << quint32(0);
 }
 
 void Palette(QDataStream& s, const QVector<QRgb>& colours, int entries) {

@@ -44,7 +44,8 @@ void DrawSeal(QPainter& p, QPointF c, double radius) {
   const int small_stars = 12;
   for (int i = 0; i < small_stars; ++i) {
     const double angle = i * 2 * M_PI / small_stars;
-    const QPointF at(c.x() + radius * 0.6 * std::cos(angle), c.y() + radius * 0.6 * std::sin(angle));
+    const QPointF at(c.x() + radius * 0.6 * std::cos(angle),
+                     c.y() + radius * 0.6 * std::sin(angle));
     p.setBrush(kWhite);
     p.drawPath(Star(at, radius * 0.08, radius * 0.035, 5));
   }

@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
   icon32.setAlphaChannel(icon.convertToFormat(QImage::Format_Alpha8));
   ok = icon32.save(out.filePath("icon-32.png")) && ok;
   for (int size : {48, 64, 128, 256}) {
-    ok = IconArgb(size, /*antialiased=*/true).save(out.filePath(QString("icon-%1.png").arg(size))) && ok;
+    ok =
+        IconArgb(size, /*antialiased=*/true).save(out.filePath(QString("icon-%1.png").arg(size))) &&
+        ok;
   }
   if (!ok) std::fprintf(stderr, "drawmate-artwork: cannot write into %s\n", argv[1]);
   return ok ? 0 : 1;
