@@ -22,16 +22,24 @@ class BenchPlatform final : public WindowPlatform {
   void EndProgram() override {}
 };
 
-void BM_TwentyGamesThenClear(benchmark::State& state) {
+// The real window on show, set to twenty games.
+struct ShownWindow {
+  ShownWindow() {
+    window.show();
+    while (window.hsbHowMany->value() < 20) {
+      window.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
+    }
+  }
   LotteryRandomSource source;
   NullPrinter printer;
   BenchPlatform platform;
-  frmLotto window(source, printer, platform);
-  window.show();
+  frmLotto window{source, printer, platform};
+};
+
+void BM_TwentyGamesThenClear(benchmark::State& state) {
+  ShownWindow shown;
+  frmLotto& window = shown.window;
   if (state.range(0) == 1) window.mnuPrintOn->trigger();
-  while (window.hsbHowMany->value() < 20) {
-    window.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
-  }
   for (auto _ : state) {
     window.cmdDoQuickPick->click();
     window.cmdClear->click();
@@ -42,14 +50,8 @@ BENCHMARK(BM_TwentyGamesThenClear)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond
 
 // The same with the window drawn after each run, as the user sees it.
 void BM_TwentyGamesPaintedThenClear(benchmark::State& state) {
-  LotteryRandomSource source;
-  NullPrinter printer;
-  BenchPlatform platform;
-  frmLotto window(source, printer, platform);
-  window.show();
-  while (window.hsbHowMany->value() < 20) {
-    window.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
-  }
+  ShownWindow shown;
+  frmLotto& window = shown.window;
   for (auto _ : state) {
     window.cmdDoQuickPick->click();
     window.repaint();

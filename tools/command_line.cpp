@@ -56,3 +56,28 @@ int UsageFailure(std::string_view program, std::string_view message, std::string
 }
 
 }  // namespace drawmate::tools
+
+namespace drawmate::tools {
+
+std::variant<ParsedOptions, int> ReadCommandLine(int argc, char** argv,
+                                                 std::initializer_list<std::string_view> names,
+                                                 std::string_view program, std::string_view usage) {
+  auto parsed = ParseOptions(argc, argv, names);
+  if (auto* error = std::get_if<std::string>(&parsed)) return UsageFailure(program, *error, usage);
+  auto& options = std::get<ParsedOptions>(parsed);
+  if (options.help) {
+    std::fwrite(usage.data(), 1, usage.size(), stdout);
+    return 0;
+  }
+  return std::move(options);
+}
+
+std::variant<std::optional<std::uint64_t>, std::string> CountOption(const ParsedOptions& options,
+                                                                    std::string_view name) {
+  const auto it = options.values.find(name);
+  if (it == options.values.end()) return std::optional<std::uint64_t>();
+  if (auto count = ParseCount(it->second)) return count;
+  return std::string(name) + " must be a whole number from 1 to 10^12, not '" + it->second + "'";
+}
+
+}  // namespace drawmate::tools

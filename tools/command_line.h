@@ -34,4 +34,15 @@ std::optional<std::uint64_t> ParseCount(std::string_view text);
 // One line naming the fault, then the usage, both on standard error; returns exit status 2.
 int UsageFailure(std::string_view program, std::string_view message, std::string_view usage);
 
+// The options, or the exit status to end with: 0 after --help (the usage on
+// standard output), 2 after a bad argument (UsageFailure).
+std::variant<ParsedOptions, int> ReadCommandLine(int argc, char** argv,
+                                                 std::initializer_list<std::string_view> names,
+                                                 std::string_view program, std::string_view usage);
+
+// The value of a count option (ParseCount), nullopt when it is absent, or the
+// message for a bad one.
+std::variant<std::optional<std::uint64_t>, std::string> CountOption(const ParsedOptions& options,
+                                                                    std::string_view name);
+
 }  // namespace drawmate::tools

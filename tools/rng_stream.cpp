@@ -26,34 +26,18 @@ void PutLittleEndian(std::uint32_t word, unsigned char* out) {
 
 int main(int argc, char** argv) {
   using namespace drawmate;
-  auto parsed = tools::ParseOptions(argc, argv, {"--count", "--reseed-every"});
-  if (auto* error = std::get_if<std::string>(&parsed)) {
-    return tools::UsageFailure(kName, *error, kUsage);
+  auto read = tools::ReadCommandLine(argc, argv, {"--count", "--reseed-every"}, kName, kUsage);
+  if (auto* status = std::get_if<int>(&read)) return *status;
+  const auto& options = std::get<tools::ParsedOptions>(read);
+  const auto count_option = tools::CountOption(options, "--count");
+  const auto reseed_option = tools::CountOption(options, "--reseed-every");
+  for (const auto* option : {&count_option, &reseed_option}) {
+    if (auto* error = std::get_if<std::string>(option))
+      return tools::UsageFailure(kName, *error, kUsage);
   }
-  const auto& options = std::get<tools::ParsedOptions>(parsed);
-  if (options.help) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  std::optional<std::uint64_t> count;
-  if (auto it = options.values.find("--count"); it != options.values.end()) {
-    count = tools::ParseCount(it->second);
-    if (!count) {
-      return tools::UsageFailure(
-          kName, "--count must be a whole number from 1 to 10^12, not '" + it->second + "'",
-          kUsage);
-    }
-  }
-  std::uint64_t reseed_every = 7;
-  if (auto it = options.values.find("--reseed-every"); it != options.values.end()) {
-    const auto k = tools::ParseCount(it->second);
-    if (!k) {
-      return tools::UsageFailure(
-          kName, "--reseed-every must be a whole number from 1 to 10^12, not '" + it->second + "'",
-          kUsage);
-    }
-    reseed_every = *k;
-  }
+  const std::optional<std::uint64_t> count = std::get<std::optional<std::uint64_t>>(count_option);
+  const std::uint64_t reseed_every =
+      std::get<std::optional<std::uint64_t>>(reseed_option).value_or(7);
 
   // A reader that closes the pipe ends the stream; that is success, not a crash.
   std::signal(SIGPIPE, SIG_IGN);

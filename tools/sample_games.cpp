@@ -26,29 +26,19 @@ std::optional<drawmate::GameKind> GameNamed(const std::string& name) {
 
 int main(int argc, char** argv) {
   using namespace drawmate;
-  auto parsed = tools::ParseOptions(argc, argv, {"--game", "--count"});
-  if (auto* error = std::get_if<std::string>(&parsed)) {
-    return tools::UsageFailure(kName, *error, kUsage);
-  }
-  const auto& options = std::get<tools::ParsedOptions>(parsed);
-  if (options.help) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  auto read = tools::ReadCommandLine(argc, argv, {"--game", "--count"}, kName, kUsage);
+  if (auto* status = std::get_if<int>(&read)) return *status;
+  const auto& options = std::get<tools::ParsedOptions>(read);
   const auto game = options.values.find("--game");
   if (game == options.values.end()) return tools::UsageFailure(kName, "--game is missing", kUsage);
   const auto kind = GameNamed(game->second);
   if (!kind) return tools::UsageFailure(kName, "unknown game '" + game->second + "'", kUsage);
-  const auto count_text = options.values.find("--count");
-  if (count_text == options.values.end()) {
-    return tools::UsageFailure(kName, "--count is missing", kUsage);
+  const auto count_option = tools::CountOption(options, "--count");
+  if (auto* error = std::get_if<std::string>(&count_option)) {
+    return tools::UsageFailure(kName, *error, kUsage);
   }
-  const auto count = tools::ParseCount(count_text->second);
-  if (!count) {
-    return tools::UsageFailure(
-        kName, "--count must be a whole number from 1 to 10^12, not '" + count_text->second + "'",
-        kUsage);
-  }
+  const auto count = std::get<std::optional<std::uint64_t>>(count_option);
+  if (!count) return tools::UsageFailure(kName, "--count is missing", kUsage);
 
   LotteryRandomSource source;
   std::string line;

@@ -3,7 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QFile>
+
 #include "engine/pick_text.h"
+#include "print/printer_module.h"
 #include "tests/ui/window_test_support.h"
 
 using namespace drawmate;
@@ -100,6 +103,7 @@ class FrmLottoTest : public QObject {
   void centringPutsWindowInTheMiddle();
   void accessibleNamesAndStates();
   void rowTextIsNeverCutOff();
+  void printSystemIsUntouchedUntilTheFirstPrint();
 };
 
 void FrmLottoTest::startsReadyWithTheDesignsControls() {
@@ -600,6 +604,42 @@ void FrmLottoTest::rowTextIsNeverCutOff() {
     QVERIFY2(metrics.horizontalAdvance(QString(caption)) <= w.lblSet[0]->contentsRect().width(),
              caption);
   }
+}
+
+void FrmLottoTest::printSystemIsUntouchedUntilTheFirstPrint() {
+  auto loaded = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    maps.open(QIODevice::ReadOnly);
+    const QByteArray text = maps.readAll();
+    return text.contains("libcups.so") || text.contains("libQt6PrintSupport.so");
+  };
+  QVERIFY(!loaded());
+  // The program's own printer, with a print system that is not there.
+  qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+  ModulePrinterDevice printer(ModulePrinterDevice::DefaultModulePaths("/nonexistent"));
+  TestPlatform platform;
+  FrozenClock clock(0);
+  LotteryRandomSource source(clock, {5, 6, 7, 8});
+  {
+    frmLotto w(source, printer, platform);
+    w.show();
+    w.mnuPrintOn->trigger();
+    Click(w.cmdDoQuickPick);
+    Click(w.cmdClear);
+    Click(w.cmdDoQuickPick);
+    Click(w.cmdExit);
+    QCOMPARE(platform.ended, 1);
+    QVERIFY2(!loaded(), "start-up, runs, Clear and Exit must not touch the print system");
+
+    Click(w.cmdClear);
+    Click(w.cmdDoQuickPick);
+    const BoxSeen box = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
+    QVERIFY(box.shown);
+    QVERIFY2(box.text.contains(QStringLiteral("cannot be reached")), qPrintable(box.text));
+    QVERIFY(loaded());
+    QVERIFY(w.printJob().document().holding());
+  }
+  qunsetenv("CUPS_SERVER");
 }
 
 QTEST_MAIN(FrmLottoTest)
