@@ -30,26 +30,25 @@ std::string CupsConnection::LastError(const std::string& what) const {
   return what + (detail && *detail ? std::string(": ") + detail + "." : std::string("."));
 }
 
-OrReason<CupsPrinter> CupsConnection::DefaultPrinter() {
+std::variant<CupsPrinter, std::string> CupsConnection::DefaultPrinter() {
   cups_dest_t* dest = cupsGetNamedDest(http_, nullptr, nullptr);
   if (!dest) {
     const ipp_status_t status = cupsLastError();
     if (TimedOut() || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
         status == IPP_STATUS_ERROR_INTERNAL) {
-      return OrReason<CupsPrinter>::Fail("The print system cannot be reached.");
+      return std::string("The print system cannot be reached.");
     }
-    return OrReason<CupsPrinter>::Fail("There is no default printer.");
+    return std::string("There is no default printer.");
   }
   CupsPrinter printer(dest);
   const char* accepting =
       cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   if (accepting && std::strcmp(accepting, "false") == 0) {
-    return OrReason<CupsPrinter>::Fail("The printer " + Quoted(printer.name()) +
-                                       " is not accepting jobs.");
+    return std::string("The printer " + Quoted(printer.name()) + " is not accepting jobs.");
   }
   const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
   if (state && std::strcmp(state, "5") == 0) {  // IPP_PSTATE_STOPPED
-    return OrReason<CupsPrinter>::Fail("The printer " + Quoted(printer.name()) + " is stopped.");
+    return std::string("The printer " + Quoted(printer.name()) + " is stopped.");
   }
   return printer;
 }

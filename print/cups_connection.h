@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "print/print_outcome.h"
 
@@ -25,23 +26,6 @@ class CupsPrinter {
   std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest_;
 };
 
-// Either a value or a short reason why there is none.
-template <class T>
-class OrReason {
- public:
-  OrReason(T value) : value_(std::move(value)) {}  // NOLINT: implicit by design
-  static OrReason Fail(std::string reason) { return OrReason(std::move(reason), 0); }
-  explicit operator bool() const { return value_.has_value(); }
-  T* operator->() { return &*value_; }
-  T& operator*() { return *value_; }
-  const std::string& error() const { return reason_; }
-
- private:
-  OrReason(std::string reason, int) : reason_(std::move(reason)) {}
-  std::optional<T> value_;
-  std::string reason_;
-};
-
 class CupsConnection {
  public:
   static constexpr std::chrono::milliseconds kPatience{5000};
@@ -55,8 +39,9 @@ class CupsConnection {
 
   bool connected() const { return http_ != nullptr; }
 
-  // The default printer, if there is one and it takes jobs now.
-  OrReason<CupsPrinter> DefaultPrinter();
+  // The default printer, if there is one and it takes jobs now; otherwise a
+  // short reason for the user.
+  std::variant<CupsPrinter, std::string> DefaultPrinter();
 
   // Hands one PDF document over as a job; succeeds only when the print system
   // has taken the whole of it.

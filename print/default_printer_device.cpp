@@ -33,11 +33,12 @@ std::optional<QByteArray> RenderPdf(const HeldDocument& document, const QString&
 PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
   CupsConnection cups;
   if (!cups.connected()) return PrintOutcome::Failed("The print system cannot be reached.");
-  auto printer = cups.DefaultPrinter();
-  if (!printer) return PrintOutcome::Failed(printer.error());
-  const auto pdf = RenderPdf(document, QString::fromStdString(printer->name()));
+  auto found = cups.DefaultPrinter();
+  if (auto* reason = std::get_if<std::string>(&found)) return PrintOutcome::Failed(*reason);
+  auto& printer = std::get<CupsPrinter>(found);
+  const auto pdf = RenderPdf(document, QString::fromStdString(printer.name()));
   if (!pdf) return PrintOutcome::Failed("The page could not be drawn.");
-  return cups.SubmitPdf(*printer, *pdf, kPrintJobName);
+  return cups.SubmitPdf(printer, *pdf, kPrintJobName);
 }
 
 }  // namespace drawmate
