@@ -4,10 +4,9 @@
 
 namespace drawmate {
 
-ModulePrinterDevice::~ModulePrinterDevice() {
-  device_.reset();
-  if (handle_) dlclose(handle_);
-}
+// The module stays loaded to the end of the process: the print system and Qt's
+// print plugins it brought in keep state that the toolkit tears down at exit.
+ModulePrinterDevice::~ModulePrinterDevice() = default;
 
 std::vector<std::string> ModulePrinterDevice::DefaultModulePaths(const std::string& program_dir) {
   return {program_dir + "/" DRAWMATE_PRINT_MODULE_FROM_PROGRAM, DRAWMATE_PRINT_MODULE_IN_BUILD};
@@ -16,7 +15,7 @@ std::vector<std::string> ModulePrinterDevice::DefaultModulePaths(const std::stri
 PrintOutcome ModulePrinterDevice::Print(const HeldDocument& document) {
   if (!device_) {
     for (const std::string& path : module_paths_) {
-      handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+      handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
       if (handle_) break;
       load_error_ = dlerror();
     }
