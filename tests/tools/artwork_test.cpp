@@ -1,0 +1,79 @@
+// The committed picture and icon are what the artwork generator draws, in the
+// formats the window is built with.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "tests/support/run_process.h"
+
+namespace drawmate {
+namespace {
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t Le32(const std::string& b, std::size_t at) {
+  return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
+         std::uint32_t(std::uint8_t(b[at + 2])) << 16 |
+         std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+}
+std::uint16_t Le16(const std::string& b, std::size_t at) {
+  return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
+}
+
+class ArtworkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    out_ = std::filesystem::temp_directory_path() / ("drawmate-art-" + std::to_string(getpid()));
+    const auto run =
+        testing::RunProcess({DRAWMATE_ARTWORK, out_.string()}, {"QT_QPA_PLATFORM=offscreen"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+  }
+  void TearDown() override { std::filesystem::remove_all(out_); }
+  std::filesystem::path out_;
+  const std::filesystem::path committed_ = DRAWMATE_RESOURCES;
+};
+
+TEST_F(ArtworkTest, CommittedFilesAreWhatTheGeneratorDraws) {
+  for (const char* name : {"flag.bmp", "icon.ico"}) {
+    EXPECT_EQ(Slurp(out_ / name), Slurp(committed_ / name))
+        << name << " differs: run drawmate-artwork ui/resources and commit the result";
+  }
+}
+
+TEST_F(ArtworkTest, PictureIs632By412WithA256ColourPalette) {
+  const std::string bmp = Slurp(committed_ / "flag.bmp");
+  ASSERT_GT(bmp.size(), 54u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(Le32(bmp, 18), 632u);  // width
+  EXPECT_EQ(Le32(bmp, 22), 412u);  // height, bottom-up
+  EXPECT_EQ(Le16(bmp, 28), 8u);    // bits per pixel
+  EXPECT_EQ(Le32(bmp, 30), 0u);    // no compression
+  EXPECT_EQ(Le32(bmp, 46), 256u);  // palette entries
+}
+
+TEST_F(ArtworkTest, IconIs32By32In16ColoursWithTransparentBands) {
+  const std::string ico = Slurp(committed_ / "icon.ico");
+  ASSERT_GT(ico.size(), 22u + 40u + 64u);
+  EXPECT_EQ(Le16(ico, 2), 1u);  // an icon
+  EXPECT_EQ(Le16(ico, 4), 1u);  // one image
+  EXPECT_EQ(std::uint8_t(ico[6]), 32u);
+  EXPECT_EQ(std::uint8_t(ico[7]), 32u);
+  EXPECT_EQ(std::uint8_t(ico[8]), 16u);  // colours
+  EXPECT_EQ(Le16(ico, 12), 4u);          // bits per pixel
+  // The 1-bit mask: the top and bottom rows are transparent, the middle row is not.
+  const std::size_t mask = 22 + 40 + 16 * 4 + 16 * 32;
+  auto mask_row = [&](int y) { return Le32(ico, mask + 4 * std::size_t(31 - y)); };
+  EXPECT_EQ(mask_row(0), 0xffffffffu);
+  EXPECT_EQ(mask_row(31), 0xffffffffu);
+  EXPECT_EQ(mask_row(16), 0u);
+}
+
+}  // namespace
+}  // namespace drawmate
