@@ -26,8 +26,8 @@ bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device) {
   if (!painter.begin(&device)) return false;
   painter.setFont(PrinterDefaultFont());
 
-  const double units_per_twip = device.logicalDpiY() / 1440.0;
-  const double units_per_twip_x = device.logicalDpiX() / 1440.0;
+  const double x_units_per_twip = device.logicalDpiX() / 1440.0;
+  const double y_units_per_twip = device.logicalDpiY() / 1440.0;
   const QFontMetricsF metrics(painter.font(), &device);
   const double column_width = metrics.averageCharWidth();
   const double line_height = metrics.lineSpacing();
@@ -36,8 +36,8 @@ bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device) {
 
   double x = 0, y = 0;
   for (const PrintStep& step : document.steps) {
-    std::visit(Overloaded{[&](const SetCurrentX& s) { x = s.twips * units_per_twip_x; },
-                          [&](const SetCurrentY& s) { y = s.twips * units_per_twip; },
+    std::visit(Overloaded{[&](const SetCurrentX& s) { x = s.twips * x_units_per_twip; },
+                          [&](const SetCurrentY& s) { y = s.twips * y_units_per_twip; },
                           [&](const PrintedLine& line) {
                             if (!line.segments.empty() && y + line_height > bottom && y > 0) {
                               device.newPage();

@@ -274,10 +274,8 @@ void frmLotto::cmdExit_Click() {
   platform_.EndProgram();
 }
 
-void frmLotto::mnuExit_Click() {
-  print_job_.DiscardJob();
-  platform_.EndProgram();
-}
+// The menu item does exactly what the button does.
+void frmLotto::mnuExit_Click() { cmdExit_Click(); }
 
 void frmLotto::cmdPrint_Click() {
   cmdClear->setEnabled(false);
