@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/lottery_random_source.h"
-#include "print/printer_module.h"
+#include "print/linux/module_printer_device.h"
 #include "ui/frm_lotto.h"
 #include "ui/window_platform.h"
 

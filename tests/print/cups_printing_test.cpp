@@ -8,9 +8,9 @@
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
 #include "engine/pick_text.h"
-#include "print/default_printer_device.h"
+#include "print/linux/default_printer_device.h"
 #include "print/print_job.h"
-#include "print/printer_module.h"
+#include "print/linux/module_printer_device.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
 

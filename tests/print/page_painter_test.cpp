@@ -1,5 +1,5 @@
 // The page as drawn: positions read back from a real PDF.
-#include "print/page_painter.h"
+#include "print/linux/page_painter.h"
 
 #include <gtest/gtest.h>
 

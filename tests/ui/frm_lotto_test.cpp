@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "engine/pick_text.h"
-#include "print/printer_module.h"
+#include "print/linux/module_printer_device.h"
 #include "tests/ui/window_test_support.h"
 
 using namespace drawmate;

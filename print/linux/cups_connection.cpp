@@ -1,4 +1,4 @@
-#include "print/cups_connection.h"
+#include "print/linux/cups_connection.h"
 
 #include <cstring>
 

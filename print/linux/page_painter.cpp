@@ -1,4 +1,4 @@
-#include "print/page_painter.h"
+#include "print/linux/page_painter.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

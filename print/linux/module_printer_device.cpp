@@ -1,6 +1,6 @@
 #include <dlfcn.h>
 
-#include "print/printer_module.h"
+#include "print/linux/module_printer_device.h"
 
 namespace drawmate {
 

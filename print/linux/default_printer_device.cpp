@@ -1,12 +1,12 @@
-#include "print/default_printer_device.h"
+#include "print/linux/default_printer_device.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "print/cups_connection.h"
-#include "print/page_painter.h"
+#include "print/linux/cups_connection.h"
+#include "print/linux/page_painter.h"
 
 namespace drawmate {
 
