@@ -9,8 +9,8 @@
 #include "engine/lottery_random_source.h"
 #include "engine/pick_text.h"
 #include "print/linux/default_printer_device.h"
-#include "print/print_job.h"
 #include "print/linux/module_printer_device.h"
+#include "print/print_job.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
 
