@@ -18,7 +18,7 @@ class NullPrinter final : public PrinterDevice {
 
 class BenchPlatform final : public WindowPlatform {
  public:
-  QSizeF ScreenSizeInTwips() const override { return {19200, 14400}; }
+  TwipSize ScreenSizeInTwips() const override { return {19200, 14400}; }
   void EndProgram() override {}
 };
 

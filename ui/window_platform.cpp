@@ -9,10 +9,10 @@
 
 namespace drawmate {
 
-QSizeF DesktopPlatform::ScreenSizeInTwips() const {
+TwipSize DesktopPlatform::ScreenSizeInTwips() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
-  return QSizeF(screen->size()) * kTwipsPerPixel;
+  return {screen->size().width() * kTwipsPerPixel, screen->size().height() * kTwipsPerPixel};
 }
 
 void DesktopPlatform::EndProgram() {

@@ -2,20 +2,20 @@
 // program" that only counts.
 #pragma once
 
-#include "ui/window_platform.h"
+#include "ui/core/window_platform.h"
 
 namespace drawmate::testing {
 
 class TestPlatform final : public WindowPlatform {
  public:
-  explicit TestPlatform(QSizeF screen_twips = {19200, 14400}) : screen_(screen_twips) {}
-  QSizeF ScreenSizeInTwips() const override { return screen_; }
+  explicit TestPlatform(TwipSize screen_twips = {19200, 14400}) : screen_(screen_twips) {}
+  TwipSize ScreenSizeInTwips() const override { return screen_; }
   void EndProgram() override { ++ended; }
 
   int ended = 0;
 
  private:
-  QSizeF screen_;
+  TwipSize screen_;
 };
 
 }  // namespace drawmate::testing

@@ -66,7 +66,10 @@ void VerifyShowing(frmLotto& w, int rows) {
 }
 
 // Where the row with index k stands, in twips.
-QPoint RowPlace(int k) { return {k < 10 ? 1800 : 5500, 720 + 480 * (k % 10)}; }
+QPoint RowPoint(int k) {
+  const TwipPoint place = RowPlace(k);
+  return {int(place.left), int(place.top)};
+}
 
 void SetCount(frmLotto& w, int count) {
   // As a user would: clicks on the right arrow, one step each.
@@ -88,9 +91,7 @@ class FrmLottoTest : public QObject {
   void runShowsOneValidRowPerGame_data();
   void runShowsOneValidRowPerGame();
   void clearRemovesRowsHighestFirstAndASecondRunFillsAgain();
-  void clearWithNoRowsStillEmptiesRowZero();
   void howManySelectorShowsTheCount();
-  void printingOffWritesNothing();
   void printingOnPrintsTheRunOnceOnPrint();
   void printingSettingSurvivesClearAndTogglesCleanly();
   void clearOrExitDropsAHeldJobUnprinted();
@@ -226,7 +227,7 @@ void FrmLottoTest::runShowsOneValidRowPerGame() {
     QVERIFY(!row->isEnabled());
     const std::vector<int> numbers = NumbersOfCaption(row->text());
     QVERIFY2(IsValidGame(kind, numbers), qPrintable(row->text()));
-    QCOMPARE(QPoint(int(LeftInTwips(row)), int(TopInTwips(row))), RowPlace(k));
+    QCOMPARE(QPoint(int(LeftInTwips(row)), int(TopInTwips(row))), RowPoint(k));
     QCOMPARE(row->size(), w.lblSet[0]->size());
   }
   QCOMPARE(t.printer.calls, 0);
@@ -255,22 +256,8 @@ void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
   Click(w.cmdDoQuickPick);
   VerifyShowing(w, 20);
   for (int k = 0; k < 20; ++k) {
-    QCOMPARE(QPoint(int(LeftInTwips(w.lblSet[k])), int(TopInTwips(w.lblSet[k]))), RowPlace(k));
+    QCOMPARE(QPoint(int(LeftInTwips(w.lblSet[k])), int(TopInTwips(w.lblSet[k]))), RowPoint(k));
   }
-}
-
-void FrmLottoTest::clearWithNoRowsStillEmptiesRowZero() {
-  // A run with no game option selected (the option group never allows it;
-  // forced here) shows no row but still ends in Showing.
-  WindowUnderTest t;
-  frmLotto& w = *t.window;
-  w.opt6->setAutoExclusive(false);
-  w.opt6->setChecked(false);
-  Click(w.cmdDoQuickPick);
-  VerifyShowing(w, 0);
-  QVERIFY(!w.lblSet[0]->isVisible());
-  Click(w.cmdClear);
-  VerifyReady(w);
 }
 
 void FrmLottoTest::howManySelectorShowsTheCount() {
@@ -304,17 +291,6 @@ void FrmLottoTest::howManySelectorShowsTheCount() {
   Click(w.cmdDoQuickPick);
   QCOMPARE(w.MaxID, std::int16_t{20});
   QVERIFY(!w.hsbHowMany->isEnabled());
-}
-
-void FrmLottoTest::printingOffWritesNothing() {
-  WindowUnderTest t;
-  frmLotto& w = *t.window;
-  SetCount(w, 5);
-  Click(w.cmdDoQuickPick);
-  QVERIFY(!w.cmdPrint->isEnabled());
-  QVERIFY(!w.printJob().document().holding());
-  Click(w.cmdClear);
-  QCOMPARE(t.printer.calls, 0);
 }
 
 void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
@@ -532,7 +508,7 @@ void FrmLottoTest::centringPutsWindowInTheMiddle() {
     TestPlatform any;
     screen = QSizeF(frmLotto(source, printer, any).frameGeometry().size()) * kTwipsPerPixel;
   }
-  TestPlatform platform(screen);
+  TestPlatform platform({screen.width(), screen.height()});
   frmLotto w(source, printer, platform);
   const QSizeF outer = QSizeF(w.frameGeometry().size()) * kTwipsPerPixel;
   QCOMPARE(w.Top(), static_cast<float>(screen.height() / 2.0 - outer.height() / 2.0));

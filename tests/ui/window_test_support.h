@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/lottery_random_source.h"
+#include "tests/support/game_checks.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
@@ -26,7 +27,7 @@ struct WindowUnderTest {
   explicit WindowUnderTest(QSizeF screen = {19200, 14400})
       : clock(1'700'000'000'000'000'000u),
         source(clock, EntropySeedForTests()),
-        platform(screen),
+        platform({screen.width(), screen.height()}),
         window(std::make_unique<frmLotto>(source, printer, platform)) {
     window->show();
     window->activateWindow();
@@ -47,10 +48,6 @@ struct WindowUnderTest {
 // The numbers of a row caption: " 7  -  23  -  41" gives 7, 23, 41. Empty when
 // the caption is not in that exact format.
 std::vector<int> NumbersOfCaption(const QString& caption);
-
-// Whether `numbers` is a valid game of `kind`: its count, range and, for the
-// distinct games, no repeats.
-bool IsValidGame(GameKind kind, const std::vector<int>& numbers);
 
 // Runs `act`, closing the message box it opens; returns the box's texts, or
 // empty texts when no box opened.
