@@ -217,6 +217,7 @@ void frmLotto::CreateMenus() {
     }
     menu_items_[i] = std::make_unique<QtMenuItem>(actions[i]);
   }
+  menu_actions_ = actions;
   auto action = [&actions](MenuId id) { return actions[static_cast<std::size_t>(id)]; };
   auto menu = [&menus](MenuId id) { return menus[static_cast<std::size_t>(id)]; };
   mnuDrawmate = menu(MenuId::mnuDrawmate);
@@ -231,18 +232,22 @@ void frmLotto::CreateMenus() {
 
 void frmLotto::ConnectNotifications() {
   LottoForm* f = &form_;
-  connect(cmdDoQuickPick, &QPushButton::clicked, this, [f] { f->cmdDoQuickPick_Click(); });
-  connect(cmdPrint, &QPushButton::clicked, this, [f] { f->cmdPrint_Click(); });
-  connect(cmdClear, &QPushButton::clicked, this, [f] { f->cmdClear_Click(); });
-  connect(cmdExit, &QPushButton::clicked, this, [f] { f->cmdExit_Click(); });
+  for (const ControlDesign& design : kControlDesigns) {
+    if (const LottoForm::Handler click = LottoForm::ClickHandlerOf(design.id)) {
+      auto* button = static_cast<QAbstractButton*>(controls_[std::size_t(design.id)]->widget());
+      connect(button, &QAbstractButton::clicked, this, [f, click] { (f->*click)(); });
+    }
+  }
   connect(hsbHowMany, &QScrollBar::valueChanged, this, [f] { f->hsbHowMany_Change(); });
   connect(hsbHowMany, &QScrollBar::sliderMoved, this, [f] { f->hsbHowMany_Scroll(); });
   // Qt flips a checkable item before `triggered` arrives; the handlers then set
   // both check marks themselves, so the toggle never decides the outcome.
-  connect(mnuPrintOff, &QAction::triggered, this, [f] { f->mnuPrintOff_Click(); });
-  connect(mnuPrintOn, &QAction::triggered, this, [f] { f->mnuPrintOn_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [f] { f->mnuExit_Click(); });
-  connect(mnuAbout, &QAction::triggered, this, [f] { f->mnuAbout_Click(); });
+  for (const MenuDesign& design : kMenuDesigns) {
+    if (const LottoForm::Handler click = LottoForm::ClickHandlerOf(design.id)) {
+      const QAction* item = menu_actions_[std::size_t(design.id)];
+      connect(item, &QAction::triggered, this, [f, click] { (f->*click)(); });
+    }
+  }
 }
 
 TwipSize frmLotto::WindowOuterSize() const {

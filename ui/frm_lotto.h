@@ -103,6 +103,7 @@ class frmLotto final : public QMainWindow,  // NOLINT(readability-identifier-nam
 
   std::array<std::unique_ptr<QtControl>, kControlCount> controls_;
   std::array<std::unique_ptr<QtMenuItem>, kMenuCount> menu_items_;
+  std::array<QAction*, kMenuCount> menu_actions_{};
   std::vector<std::unique_ptr<QtControl>> rows_;  // beside lblSet, element for element
   float left_ = 0;
   float top_ = 0;

@@ -14,6 +14,36 @@ Message PrintFailureMessage(const std::string& reason) {
           Message::Icon::kWarning};
 }
 
+LottoForm::Handler LottoForm::ClickHandlerOf(ControlId id) {
+  switch (id) {
+    case ControlId::cmdDoQuickPick:
+      return &LottoForm::cmdDoQuickPick_Click;
+    case ControlId::cmdPrint:
+      return &LottoForm::cmdPrint_Click;
+    case ControlId::cmdClear:
+      return &LottoForm::cmdClear_Click;
+    case ControlId::cmdExit:
+      return &LottoForm::cmdExit_Click;
+    default:
+      return nullptr;  // the option buttons, labels and text box have no Click handler
+  }
+}
+
+LottoForm::Handler LottoForm::ClickHandlerOf(MenuId id) {
+  switch (id) {
+    case MenuId::mnuPrintOff:
+      return &LottoForm::mnuPrintOff_Click;
+    case MenuId::mnuPrintOn:
+      return &LottoForm::mnuPrintOn_Click;
+    case MenuId::mnuExit:
+      return &LottoForm::mnuExit_Click;
+    case MenuId::mnuAbout:
+      return &LottoForm::mnuAbout_Click;
+    default:
+      return nullptr;  // menus only open; the separator does nothing
+  }
+}
+
 void LottoForm::Form_Load() {
   // Vertically first; each value in double precision, then set in single.
   const TwipSize screen = platform_.ScreenSizeInTwips();

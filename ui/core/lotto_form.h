@@ -30,6 +30,12 @@ Message PrintFailureMessage(const std::string& reason);
 
 class LottoForm {
  public:
+  using Handler = void (LottoForm::*)();
+  // The handler of a command button's Click or a menu item's Click; null for a
+  // control or menu that has none.
+  static Handler ClickHandlerOf(ControlId id);
+  static Handler ClickHandlerOf(MenuId id);
+
   LottoForm(FormToolkit& toolkit, RandomSource& source, PrinterDevice& printer,
             WindowPlatform& platform)
       : toolkit_(toolkit), source_(source), print_job_(printer), platform_(platform) {}
