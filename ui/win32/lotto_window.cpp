@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "print/windows/wide_text.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_twips.h"
 
@@ -97,7 +98,7 @@ LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice
                                              IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   white_ = CreateSolidBrush(ToColorRef(kWhite));
 
-  const std::wstring caption = Widen(kWindowDesign.caption);
+  const std::wstring caption = Widened(kWindowDesign.caption);
   hwnd_ = CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle,
                           CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
   dpi_ = GetDpiForWindow(hwnd_);
@@ -127,7 +128,7 @@ void LottoWindow::CreateMenus() {
   for (const MenuDesign& d : kMenuDesigns) {
     const auto i = static_cast<std::size_t>(d.id);
     HMENU parent = d.parent ? popups[static_cast<std::size_t>(*d.parent)] : menu_;
-    const std::wstring caption = Widen(d.caption);
+    const std::wstring caption = Widened(d.caption);
     UINT_PTR command = MenuCommand(d.id);
     if (d.opens_menu) {
       popups[i] = CreatePopupMenu();
@@ -154,7 +155,7 @@ void LottoWindow::CreateControls() {
   }
   order[n] = &DesignOf(ControlId::lblSet);
   for (const ControlDesign* d : order) {
-    const std::wstring caption = Widen(d->named_by && d->kind == ControlKind::kScrollBar
+    const std::wstring caption = Widened(d->named_by && d->kind == ControlKind::kScrollBar
                                            ? DesignOf(*d->named_by).caption
                                            : d->caption);
     HWND child = CreateWindowExW(0, ClassOf(d->kind), caption.c_str(), StyleOf(*d), 0, 0, 0, 0,
@@ -207,7 +208,7 @@ Control& LottoWindow::LoadRow(int k) {
   const Win32Control& model = *rows_[0];
   const ControlDesign& d = DesignOf(ControlId::lblSet);
   DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~WS_VISIBLE;
-  HWND child = CreateWindowExW(0, L"STATIC", Widen(model.Caption()).c_str(), style, 0, 0, 0, 0,
+  HWND child = CreateWindowExW(0, L"STATIC", Widened(model.Caption()).c_str(), style, 0, 0, 0, 0,
                                hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)),
                                instance_, nullptr);
   SendMessageW(child, WM_SETFONT, SendMessageW(model.hwnd(), WM_GETFONT, 0, 0), FALSE);
@@ -251,7 +252,7 @@ void LottoWindow::SetWindowLeft(float twips) {
 
 void LottoWindow::ShowMessage(const Message& message) {
   const UINT icon = message.icon == Message::Icon::kWarning ? MB_ICONWARNING : MB_ICONINFORMATION;
-  MessageBoxW(hwnd_, Widen(message.prompt).c_str(), Widen(message.title).c_str(), MB_OK | icon);
+  MessageBoxW(hwnd_, Widened(message.prompt).c_str(), Widened(message.title).c_str(), MB_OK | icon);
 }
 
 void LottoWindow::ShowBusy(bool busy) {

@@ -1,26 +1,9 @@
 #include "ui/win32/win32_control.h"
 
+#include "print/windows/wide_text.h"
 #include "ui/win32/win32_twips.h"
 
 namespace drawmate::win32 {
-
-std::wstring Widen(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), n);
-  return wide;
-}
-
-std::string Narrow(const std::wstring& utf16) {
-  if (utf16.empty()) return {};
-  const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), narrow.data(), n, nullptr,
-                      nullptr);
-  return narrow;
-}
 
 namespace {
 unsigned DpiOf(HWND hwnd) {
@@ -43,11 +26,11 @@ bool Win32Control::Visible() const {
 std::string Win32Control::Caption() const {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), int(text.size()))));
-  return Narrow(text);
+  return Narrowed(text);
 }
 
 void Win32Control::SetCaption(const std::string& caption) {
-  SetWindowTextW(hwnd_, Widen(caption).c_str());
+  SetWindowTextW(hwnd_, Widened(caption).c_str());
 }
 
 void Win32Control::SetLeft(double twips) {

@@ -13,9 +13,6 @@
 
 namespace drawmate::win32 {
 
-std::wstring Widen(const std::string& utf8);
-std::string Narrow(const std::wstring& utf16);
-
 class Win32Control final : public Control {
  public:
   Win32Control(HWND hwnd, ControlKind kind, TwipRect place) : hwnd_(hwnd), kind_(kind), place_(place) {}
