@@ -155,9 +155,9 @@ void LottoWindow::CreateControls() {
   }
   order[n] = &DesignOf(ControlId::lblSet);
   for (const ControlDesign* d : order) {
-    const std::wstring caption = Widened(d->named_by && d->kind == ControlKind::kScrollBar
-                                           ? DesignOf(*d->named_by).caption
-                                           : d->caption);
+    const std::wstring caption =
+        Widened(d->named_by && d->kind == ControlKind::kScrollBar ? DesignOf(*d->named_by).caption
+                                                                  : d->caption);
     HWND child = CreateWindowExW(0, ClassOf(d->kind), caption.c_str(), StyleOf(*d), 0, 0, 0, 0,
                                  hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(d->id))),
                                  instance_, nullptr);
@@ -165,14 +165,20 @@ void LottoWindow::CreateControls() {
       SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
     }
     if (d->kind == ControlKind::kScrollBar) {
-      SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS | SIF_PAGE, kHowManyScroll.min,
-                      kHowManyScroll.max, 0, kHowManyScroll.value, 0};
+      SCROLLINFO info{sizeof info,
+                      SIF_RANGE | SIF_POS | SIF_PAGE,
+                      kHowManyScroll.min,
+                      kHowManyScroll.max,
+                      0,
+                      kHowManyScroll.value,
+                      0};
       SetScrollInfo(child, SB_CTL, &info, FALSE);
     }
     controls_[static_cast<std::size_t>(d->id)] =
         std::make_unique<Win32Control>(child, d->kind, d->place);
   }
   rows_.push_back(controls_[static_cast<std::size_t>(ControlId::lblSet)].get());
+  KeepOptionsOffTheTabOrder();
 }
 
 void LottoWindow::ApplyDpi(unsigned dpi) {
@@ -208,9 +214,9 @@ Control& LottoWindow::LoadRow(int k) {
   const Win32Control& model = *rows_[0];
   const ControlDesign& d = DesignOf(ControlId::lblSet);
   DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~WS_VISIBLE;
-  HWND child = CreateWindowExW(0, L"STATIC", Widened(model.Caption()).c_str(), style, 0, 0, 0, 0,
-                               hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)),
-                               instance_, nullptr);
+  HWND child = CreateWindowExW(
+      0, L"STATIC", Widened(model.Caption()).c_str(), style, 0, 0, 0, 0, hwnd_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)), instance_, nullptr);
   SendMessageW(child, WM_SETFONT, SendMessageW(model.hwnd(), WM_GETFONT, 0, 0), FALSE);
   auto row = std::make_unique<Win32Control>(
       child, d.kind, TwipRect{int(model.Left()), int(model.Top()), d.place.width, d.place.height});
@@ -317,12 +323,22 @@ LRESULT LottoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
+// The button control gives a checked radio button a tab stop; the option
+// buttons are reached by their access keys and the mouse, never by Tab.
+void LottoWindow::KeepOptionsOffTheTabOrder() {
+  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3}) {
+    HWND option = control(id);
+    SetWindowLongPtrW(option, GWL_STYLE, GetWindowLongPtrW(option, GWL_STYLE) & ~WS_TABSTOP);
+  }
+}
+
 void LottoWindow::OnCommand(int id, int notification) {
   // Enter and Esc, as the dialog loop reports them: the default and the cancel button.
   if (id == IDOK) id = IdOf(ControlId::cmdDoQuickPick);
   if (id == IDCANCEL) id = IdOf(ControlId::cmdExit);
   for (const ControlDesign& d : kControlDesigns) {
     if (IdOf(d.id) != id || notification != BN_CLICKED) continue;
+    if (d.kind == ControlKind::kOptionButton) KeepOptionsOffTheTabOrder();
     const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
     // A disabled button delivers no Click, however the command arrived.
     if (click && Find(d.id).Enabled()) (form_.*click)();

@@ -15,7 +15,8 @@ namespace drawmate::win32 {
 
 class Win32Control final : public Control {
  public:
-  Win32Control(HWND hwnd, ControlKind kind, TwipRect place) : hwnd_(hwnd), kind_(kind), place_(place) {}
+  Win32Control(HWND hwnd, ControlKind kind, TwipRect place)
+      : hwnd_(hwnd), kind_(kind), place_(place) {}
 
   HWND hwnd() const { return hwnd_; }
   ControlKind kind() const { return kind_; }
