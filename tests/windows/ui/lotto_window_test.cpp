@@ -8,6 +8,7 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -171,6 +172,10 @@ class LottoWindowTest : public ::testing::Test {
 
 TEST_F(LottoWindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
   HWND w = window.hwnd();
+  // Run at another scaling, the window takes the screen's DPI.
+  if (const char* dpi = std::getenv("DRAWMATE_EXPECT_DPI")) {
+    EXPECT_EQ(window.dpi(), unsigned(std::atoi(dpi)));
+  }
   EXPECT_EQ(TextOf(w), "Drawmate Zuvivad for Windows 95");
   EXPECT_EQ(ClassOf(w), "frmLotto");
   const LONG_PTR style = StyleOf(w);
@@ -275,6 +280,50 @@ TEST_F(LottoWindowTest, ClicksMakeARunOfRowsInTwoColumnsAndClearTakesThemAway) {
   EXPECT_TRUE(MenuEnabled(MenuId::mnuPrintOn));
   EXPECT_EQ(GetFocus(), c(ControlId::cmdDoQuickPick));
   EXPECT_EQ(ScrollPos(), 20);
+}
+
+// The width and height that a control's text takes in the control's font.
+SIZE TextExtentIn(HWND control, const std::string& text) {
+  HDC dc = GetDC(control);
+  HGDIOBJ before =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  const std::wstring wide = Widened(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &size);
+  SelectObject(dc, before);
+  ReleaseDC(control, dc);
+  return size;
+}
+
+TEST_F(LottoWindowTest, NoCaptionIsCutOff) {
+  SetCount(20);
+  Click(ControlId::cmdDoQuickPick);
+  std::vector<std::pair<HWND, std::string>> texts;
+  for (const ControlDesign& d : kControlDesigns) {
+    if (d.kind == ControlKind::kCommandButton || d.kind == ControlKind::kOptionButton ||
+        d.id == ControlId::lblHowMany) {
+      std::string caption = d.caption;
+      std::erase(caption, '&');
+      texts.emplace_back(c(d.id), caption);
+    }
+  }
+  // The widest row of each game: two-digit numbers throughout.
+  for (const char* row :
+       {" 49  -  48  -  47  -  46  -  45  -  44", " 26  -  25  -  24  -  23  -  22"}) {
+    texts.emplace_back(window.row(19), row);
+  }
+  texts.emplace_back(c(ControlId::txtHowMany), " 20");
+  for (const auto& [hwnd, text] : texts) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const SIZE needed = TextExtentIn(hwnd, text);
+    // An option button's circle stands before its text.
+    const bool option = (StyleOf(hwnd) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+    const int room =
+        client.right - (option ? GetSystemMetricsForDpi(SM_CXMENUCHECK, window.dpi()) : 0);
+    EXPECT_LE(needed.cx, room) << text;
+    EXPECT_LE(needed.cy, client.bottom) << text;
+  }
 }
 
 TEST_F(LottoWindowTest, ScrollBarRequestsAndDragsShowTheCount) {
