@@ -10,12 +10,16 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -247,6 +251,67 @@ void ExpectJob(const std::string& job, const Games& games) {
   }
 }
 
+// A print server that answers nothing and counts who calls on it.
+class WatchedSocket {
+ public:
+  WatchedSocket() {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "drawmate-watch-XXXXXX").string();
+    folder_ = mkdtemp(folder.data());
+    path_ = folder_ + "/cups.sock";
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path_.c_str());
+    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd_, 16);
+  }
+  ~WatchedSocket() {
+    close(fd_);
+    std::filesystem::remove_all(folder_);
+  }
+  const std::string& path() const { return path_; }
+
+  // Calls that arrived within `wait`; each is hung up on at once.
+  int Calls(std::chrono::milliseconds wait) {
+    int calls = 0;
+    const auto give_up = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < give_up) {
+      const int caller = accept(fd_, nullptr, nullptr);
+      if (caller >= 0) {
+        ++calls;
+        close(caller);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    return calls;
+  }
+
+ private:
+  std::string folder_, path_;
+  int fd_ = -1;
+};
+
+TEST(GdiPrintingStartTest, NothingReachesThePrintSystemBeforeTheFirstDocumentIsFinished) {
+  WatchedSocket server;
+  setenv("CUPS_SERVER", server.path().c_str(), 1);
+  WineSession session;
+  ASSERT_TRUE(session.started());
+  ASSERT_EQ(session.Ask("run 3").rfind("wrote 1:", 0), 0u);
+  EXPECT_EQ(session.Ask("discard"), "discarded holding=0");
+  EXPECT_EQ(ParseFinished(session.Ask("finish")).handed_over, true);  // nothing to send
+  EXPECT_EQ(server.Calls(std::chrono::milliseconds(1000)), 0);
+
+  // The watch sees a real print: the first document with something in it calls.
+  session.Send("run 1");
+  session.Reply();
+  session.Send("finish");
+  EXPECT_GT(server.Calls(std::chrono::milliseconds(3000)), 0);
+  const Finished finished = ParseFinished(session.Reply());
+  EXPECT_FALSE(finished.handed_over) << finished.reply;
+}
+
 class GdiPrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -255,8 +320,7 @@ class GdiPrintingTest : public ::testing::Test {
     if (!cups_) GTEST_SKIP() << "no private print server: " << why;
   }
 
-  // The session starts once the print server is as the test wants it: Wine
-  // reads the system's printers when a program starts.
+  // Started on first use, so that a test can set the print server up first.
   WineSession& Session() {
     if (!session_) {
       session_ = std::make_unique<WineSession>();
@@ -304,12 +368,13 @@ TEST_F(GdiPrintingTest, TwoRunsMakeTwoJobsEachNumberedFromOne) {
   ExpectJob(jobs[1], second);
 }
 
-// Wine takes the print server's printers in once, when the first program of
-// the prefix starts, and a running program keeps that view: a printer that was
-// missing then stays missing to it, and one that was there stays there even
-// when the server loses it (the job is then refused at StartDocW or EndDoc).
-// So a fault is made either before the program starts or while it runs.
-enum class When { kBeforeStart, kWhileRunning };
+// Wine takes the print server's printers in once per program, when the
+// spooler's library is loaded (on the first print), and the program keeps that
+// view: a printer that was missing then stays missing to it, and one that was
+// there stays there even when the server loses it (the job is then refused at
+// StartDocW or EndDoc). So a fault is made either before the program's first
+// print or after it.
+enum class When { kBeforeTheFirstPrint, kAfterAPrint };
 
 struct Fault {
   std::string name;
@@ -338,20 +403,26 @@ class GdiFaultTest : public GdiPrintingTest, public ::testing::WithParamInterfac
 INSTANTIATE_TEST_SUITE_P(
     Faults, GdiFaultTest,
     ::testing::Values(
-        Fault{"NoDefaultPrinter", When::kBeforeStart, "There is no default printer.", RemoveQueue,
-              AddQueue},
-        Fault{"ServerStopped", When::kBeforeStart, "There is no default printer.", Stop, Restart},
-        Fault{"QueueRemoved", When::kWhileRunning, kRefused, RemoveQueue, AddQueue},
-        Fault{"QueueRejectsJobs", When::kWhileRunning, kRefused, Reject, Accept},
-        Fault{"ServerStoppedWhileRunning", When::kWhileRunning, kRefused, Stop, Restart}),
+        Fault{"NoDefaultPrinter", When::kBeforeTheFirstPrint, "There is no default printer.",
+              RemoveQueue, AddQueue},
+        Fault{"ServerStopped", When::kBeforeTheFirstPrint, "There is no default printer.", Stop,
+              Restart},
+        Fault{"QueueRemovedAfterAPrint", When::kAfterAPrint, kRefused, RemoveQueue, AddQueue},
+        Fault{"QueueRejectsJobs", When::kAfterAPrint, kRefused, Reject, Accept},
+        Fault{"ServerStoppedAfterAPrint", When::kAfterAPrint, kRefused, Stop, Restart}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMended) {
   const Fault& fault = GetParam();
-  if (fault.when == When::kBeforeStart) fault.make(*cups_);
+  std::size_t jobs_before = 0;
+  if (fault.when == When::kAfterAPrint) {
+    Run(2);
+    ASSERT_TRUE(Finish().handed_over);
+    jobs_before = 1;
+  }
+  fault.make(*cups_);
   const Games games = Run(20);
   ASSERT_EQ(games.size(), 20u);
-  if (fault.when == When::kWhileRunning) fault.make(*cups_);
 
   // The reply comes within the session's patience, or the test fails.
   const Finished failed = Finish();
@@ -359,10 +430,13 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   EXPECT_EQ(failed.reason.rfind(fault.reason, 0), 0u) << failed.reply;
   EXPECT_TRUE(failed.holding);
   EXPECT_TRUE(failed.unchanged);
-  EXPECT_EQ(cups_->JobCount(), 0u);
+
+  EXPECT_EQ(cups_->CapturedJobs(jobs_before + 1, std::chrono::milliseconds(1000)).size(),
+            jobs_before);
 
   fault.mend(*cups_);
-  if (fault.when == When::kBeforeStart) {
+  const std::size_t known_after_mending = cups_->JobCount();  // a new queue has no history
+  if (fault.when == When::kBeforeTheFirstPrint) {
     // The running program cannot see the mended printer under Wine (above):
     // a program started now prints the same run.
     session_.reset();
@@ -371,10 +445,10 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   const Finished again = Finish();
   ASSERT_TRUE(again.handed_over) << again.reply;
   EXPECT_FALSE(again.holding);
-  const auto jobs = cups_->CapturedJobs(1);
-  ASSERT_EQ(jobs.size(), 1u);
-  ExpectJob(jobs[0], games);
-  EXPECT_EQ(cups_->JobCount(), 1u);
+  const auto jobs = cups_->CapturedJobs(jobs_before + 1);
+  ASSERT_EQ(jobs.size(), jobs_before + 1);
+  ExpectJob(jobs.back(), games);
+  EXPECT_EQ(cups_->JobCount(), known_after_mending + 1);
 }
 
 }  // namespace
