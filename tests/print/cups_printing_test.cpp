@@ -80,7 +80,7 @@ TEST_F(CupsPrintingTest, TwentyGamesPrintAsOneJob) {
   const auto jobs = cups_->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   ExpectPage(jobs[0], sets);
-  EXPECT_EQ(Slurp(jobs[0] + ".title"), "Drawmate Zuvivad");
+  EXPECT_EQ(Slurp(jobs[0] + ".title"), "Drawmate Zuvivad");  // no name given
   EXPECT_EQ(cups_->JobCount(), 1u);
 }
 
@@ -180,14 +180,14 @@ HeldDocument OneLine() {
 }
 
 TEST(ModulePrinterDeviceTest, MissingModuleIsReportedNotFatal) {
-  ModulePrinterDevice device({"/nonexistent/libdrawmate-print.so"});
+  ModulePrinterDevice device(std::string("/nonexistent/libdrawmate-print.so"));
   const PrintOutcome outcome = device.Print(OneLine());
   EXPECT_FALSE(outcome.handed_over);
   EXPECT_EQ(outcome.reason.rfind("Printing is not available: ", 0), 0u) << outcome.reason;
 }
 
 TEST_F(CupsPrintingTest, ProgramsModulePrintsForReal) {
-  ModulePrinterDevice device(ModulePrinterDevice::DefaultModulePaths("/nonexistent"));
+  ModulePrinterDevice device(DRAWMATE_PRINT_MODULE);
   const PrintOutcome outcome = device.Print(OneLine());
   ASSERT_TRUE(outcome.handed_over) << outcome.reason;
   const auto jobs = cups_->CapturedJobs(1);
