@@ -48,6 +48,9 @@ objdump -p "$root/lib/drawmate-zuvivad/modules/libdrawmate-print.so" | grep 'NEE
   pass "print module links the print system" || fail "print module"
 strings "$root/games/drawmate-zuvivad" | grep -F '../lib/drawmate-zuvivad/modules/libdrawmate-print.so' >/dev/null &&
   pass "program looks for the module beside itself" || fail "program does not look beside itself"
+! strings "$root/games/drawmate-zuvivad" "$root/lib/drawmate-zuvivad/modules/libdrawmate-print.so" |
+  grep -F "$build" >/dev/null && pass "no build path in what is shipped" ||
+  fail "the build folder $build is named in the program or its module"
 
 # The installed program starts: without a display it says so and fails cleanly.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/games/drawmate-zuvivad" 2>&1 || true)
