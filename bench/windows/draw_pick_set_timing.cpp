@@ -1,10 +1,11 @@
 // What one game costs in the Windows build, where no Google Benchmark library
 // exists for the target: the same loop as BM_DrawPickSet (the program's source
 // through the RandomSource interface), timed with the steady clock. Prints the
-// median of 21 rounds per game kind, in nanoseconds per game.
+// median of 21 rounds per game kind, in nanoseconds per game, and of one reading
+// of the system clock, which every game's reseed costs.
 //
 //   wine64 draw_pick_set_timing.exe
-//   lotto      41.2 ns/game (median of 21 rounds of 1000000 games)
+//   lotto         41.2 ns/game (median of 21 rounds of 1000000)
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -22,13 +23,20 @@ constexpr int kGamesPerRound = 1'000'000;
 // Keeps the optimiser from dropping a draw whose result nobody reads.
 volatile std::int64_t sink = 0;
 
-double NanosecondsPerGame(drawmate::GameKind kind, drawmate::RandomSource& source) {
-  const auto start = std::chrono::steady_clock::now();
-  std::int64_t sum = 0;
-  for (int g = 0; g < kGamesPerRound; ++g) sum += DrawPickSet(kind, source).numbers[0];
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  sink = sink + sum;
-  return std::chrono::duration<double, std::nano>(elapsed).count() / kGamesPerRound;
+// The median over kRounds of the nanoseconds that one call of `step` takes.
+template <typename Step>
+double MedianNanoseconds(Step step) {
+  std::vector<double> rounds;
+  for (int r = 0; r < kRounds; ++r) {
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t sum = 0;
+    for (int i = 0; i < kGamesPerRound; ++i) sum += step();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    sink = sink + sum;
+    rounds.push_back(std::chrono::duration<double, std::nano>(elapsed).count() / kGamesPerRound);
+  }
+  std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
+  return rounds[kRounds / 2];
 }
 
 }  // namespace
@@ -36,12 +44,16 @@ double NanosecondsPerGame(drawmate::GameKind kind, drawmate::RandomSource& sourc
 int main() {
   using namespace drawmate;
   LotteryRandomSource source;
+  RandomSource& as_interface = source;
   for (GameKind kind : kAllGameKinds) {
-    std::vector<double> rounds;
-    for (int r = 0; r < kRounds; ++r) rounds.push_back(NanosecondsPerGame(kind, source));
-    std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
-    std::printf("%-10s %6.1f ns/game (median of %d rounds of %d games)\n", GameKindName(kind),
-                rounds[kRounds / 2], kRounds, kGamesPerRound);
+    const double ns = MedianNanoseconds([&] { return DrawPickSet(kind, as_interface).numbers[0]; });
+    std::printf("%-12s %6.1f ns/game (median of %d rounds of %d)\n", GameKindName(kind), ns,
+                kRounds, kGamesPerRound);
   }
+  SystemClock clock;
+  const double ns =
+      MedianNanoseconds([&] { return static_cast<std::int64_t>(clock.Nanoseconds()); });
+  std::printf("%-12s %6.1f ns/reading (median of %d rounds of %d)\n", "clock", ns, kRounds,
+              kGamesPerRound);
   return 0;
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 #include "print/windows/gdi_page_painter.h"
 #include "print/windows/wide_text.h"
@@ -14,12 +14,26 @@ namespace drawmate {
 
 namespace {
 
-std::optional<std::wstring> DefaultPrinterName() {
+using GetDefaultPrinterFunction = BOOL(WINAPI*)(LPWSTR, LPDWORD);
+
+// The spooler's library is loaded on the first print, not when the program
+// starts: most starts print nothing, and under Wine the library asks the print
+// server for all its printers as soon as it is loaded.
+GetDefaultPrinterFunction SpoolerGetDefaultPrinter() {
+  static const GetDefaultPrinterFunction function = [] {
+    const HMODULE spooler = LoadLibraryW(L"winspool.drv");
+    const FARPROC found = spooler ? GetProcAddress(spooler, "GetDefaultPrinterW") : nullptr;
+    return reinterpret_cast<GetDefaultPrinterFunction>(reinterpret_cast<void (*)()>(found));
+  }();
+  return function;
+}
+
+std::optional<std::wstring> DefaultPrinterName(GetDefaultPrinterFunction get_default_printer) {
   DWORD size = 0;
-  GetDefaultPrinterW(nullptr, &size);
+  get_default_printer(nullptr, &size);
   if (size == 0) return std::nullopt;
   std::wstring name(size, L'\0');
-  if (!GetDefaultPrinterW(name.data(), &size)) return std::nullopt;
+  if (!get_default_printer(name.data(), &size)) return std::nullopt;
   name.resize(size > 0 ? size - 1 : 0);  // the size counted the closing null
   if (name.empty()) return std::nullopt;
   return name;
@@ -41,7 +55,11 @@ using PrinterDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
 }  // namespace
 
 PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
-  const auto name = DefaultPrinterName();
+  const GetDefaultPrinterFunction get_default_printer = SpoolerGetDefaultPrinter();
+  if (!get_default_printer) {
+    return PrintOutcome::Failed("Printing is not available: the print spooler cannot be loaded.");
+  }
+  const auto name = DefaultPrinterName(get_default_printer);
   if (!name) return PrintOutcome::Failed("There is no default printer.");
 
   SetLastError(ERROR_SUCCESS);

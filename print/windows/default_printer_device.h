@@ -5,7 +5,8 @@
 //   DefaultPrinterDevice device;   // touches nothing until Print
 //   PrintOutcome outcome = device.Print(document);
 //
-// The job counts as handed over only when EndDoc says the spooler took it;
+// Nothing of the print system is loaded before the first Print. The job
+// counts as handed over only when EndDoc says the spooler took it;
 // otherwise the reason carries the system's own words.
 #pragma once
 

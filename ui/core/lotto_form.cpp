@@ -86,6 +86,7 @@ void LottoForm::cmdDoQuickPick_Click() {
     Find(ControlId::cmdPrint).SetEnabled(false);
   }
   if (const std::optional<GameKind> kind = ChosenGame()) {
+    if (IsPrintingOn()) print_job_.NameJob(*kind, games);
     while (counter <= games) {
       ++counter;
       const PickSet set = DrawPickSet(*kind, source_);

@@ -1,0 +1,455 @@
+// Printing through GDI for real: the Windows print job runs under Wine (the
+// session program, gdi_print_session.exe) and prints on the default printer of
+// a private print server, whose queue captures every job as the PostScript it
+// received. This Linux side starts that server, breaks and mends it between two
+// FinishJob calls of one job, and reads the jobs back.
+//
+// Wine cannot wait for a Linux program that a Windows program starts (it gets
+// no process handle back), so the server is driven from here, not from Wine.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/private_cups.h"
+#include "tests/support/run_process.h"
+
+extern char** environ;
+
+namespace drawmate {
+namespace {
+
+using testing::PrivateCups;
+
+// How long one reply may take: a guard against a hang, not a speed target.
+constexpr std::chrono::seconds kReplyPatience{30};
+
+// The session program under Wine, spoken to one line at a time.
+class WineSession {
+ public:
+  WineSession() {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    const char* argv[] = {DRAWMATE_WINE_RUN, DRAWMATE_GDI_PRINT_SESSION, nullptr};
+    // Its own process group, so that ending it ends Wine's loader with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    if (posix_spawn(&pid_, argv[0], &actions, &attributes, const_cast<char**>(argv), environ) != 0)
+      pid_ = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    to_ = in[1];
+    from_ = out[0];
+  }
+
+  ~WineSession() {
+    if (pid_ > 0) {
+      Send("quit");
+      close(to_);
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      int status = 0;
+      while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > give_up) {
+          kill(-pid_, SIGKILL);
+          waitpid(pid_, &status, 0);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    close(from_);
+  }
+
+  bool started() const { return pid_ > 0; }
+
+  void Send(const std::string& line) {
+    const std::string text = line + "\n";
+    if (write(to_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return;
+  }
+
+  // The next line it writes, or "(no reply)" when none comes in time.
+  std::string Reply() {
+    const auto give_up = std::chrono::steady_clock::now() + kReplyPatience;
+    for (;;) {
+      const auto end = pending_.find('\n');
+      if (end != std::string::npos) {
+        std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return line;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          give_up - std::chrono::steady_clock::now());
+      pollfd fd{from_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0)
+        return "(no reply)";
+      char buffer[4096];
+      const ssize_t n = read(from_, buffer, sizeof buffer);
+      if (n <= 0) return "(no reply)";
+      pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
+  std::string Ask(const std::string& line) {
+    Send(line);
+    return Reply();
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int to_ = -1, from_ = -1;
+  std::string pending_;
+};
+
+// What FinishJob said, from the session's reply.
+struct Finished {
+  bool handed_over = false, holding = false, unchanged = false;
+  std::string reason, reply;
+};
+
+Finished ParseFinished(const std::string& reply) {
+  static const std::regex format(
+      "finished handed_over=(\\d) holding=(\\d) unchanged=(\\d) ms=\\d+ reason=(.*)");
+  std::smatch m;
+  if (!std::regex_match(reply, m, format)) return {.reason = "unreadable", .reply = reply};
+  return {m[1] == "1", m[2] == "1", m[3] == "1", m[4], reply};
+}
+
+// The games a "run" wrote, as the session reported them: game -> its numbers.
+using Games = std::vector<std::vector<int>>;
+
+Games ParseWrote(const std::string& reply) {
+  Games games;
+  if (reply.rfind("wrote ", 0) != 0) return games;
+  std::stringstream all(reply.substr(6));
+  std::string game;
+  while (std::getline(all, game, '|')) {
+    std::stringstream numbers(game.substr(game.find(':') + 1));
+    games.emplace_back();
+    for (int n; numbers >> n;) games.back().push_back(n);
+  }
+  return games;
+}
+
+// One piece of text as placed on the page: the printer's own device units,
+// from the top-left corner of the printable area, at the text's baseline.
+struct Run {
+  int page;
+  long x, y;
+  std::string text;
+};
+
+struct PostScriptPage {
+  int dpi = 0;
+  std::vector<Run> runs;
+};
+
+// Reads the text runs of the PostScript that Wine's printer driver writes:
+// "x y moveto" for each piece of text, then a "/name glyphshow" per character.
+PostScriptPage ReadPostScript(const std::string& path) {
+  static const std::map<std::string, char> kNames = {
+      {"space", ' '}, {"exclam", '!'}, {"hyphen", '-'}, {"bracketleft", '['}, {"bracketright", ']'},
+      {"zero", '0'},  {"one", '1'},    {"two", '2'},    {"three", '3'},       {"four", '4'},
+      {"five", '5'},  {"six", '6'},    {"seven", '7'},  {"eight", '8'},       {"nine", '9'}};
+  static const std::regex moveto("^(-?\\d+) (-?\\d+) moveto$");
+  static const std::regex glyph("^/(\\S+) glyphshow$");
+  static const std::regex scale("^72 (\\d+) div 72 (\\d+) div scale$");
+  PostScriptPage page;
+  int number = 0;
+  std::ifstream in(path);
+  std::smatch m;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("%%Page: ", 0) == 0) {
+      ++number;
+    } else if (std::regex_match(line, m, scale)) {
+      page.dpi = std::stoi(m[1]);
+    } else if (std::regex_match(line, m, moveto)) {
+      page.runs.push_back({number, std::stol(m[1]), std::stol(m[2]), {}});
+    } else if (std::regex_match(line, m, glyph) && !page.runs.empty()) {
+      const std::string name = m[1];
+      const auto known = kNames.find(name);
+      page.runs.back().text += name.size() == 1        ? name[0]
+                               : known != kNames.end() ? known->second
+                                                       : '?';
+    }
+  }
+  return page;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Checks a captured job: one page with the header one inch in from the left
+// edge of the printable area, then the games in order with their numbers, the
+// numbers of every game in the same columns as those of game 1.
+void ExpectJob(const std::string& job, const Games& games) {
+  EXPECT_EQ(Slurp(job + ".title"), "Drawmate Zuvivad");
+  // The text as read back, without its spaces: how many a reader finds between
+  // two pieces of text depends on their widths ("[Game 9 ]" but "[Game 10]").
+  std::string text = testing::RunProcess({"/usr/bin/ps2ascii", job}).out;
+  std::erase(text, ' ');
+  std::erase(text, '\r');
+  std::size_t at = text.find("DrawmateZuvivadforWindows95\nGoodLuck!!!\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    std::string line = "\n[Game" + std::to_string(g + 1) + "]";
+    for (std::size_t k = 0; k < games[g].size(); ++k) {
+      line += (k == 0 ? "" : "-") + std::to_string(games[g][k]);
+    }
+    at = text.find(line + "\n", at);
+    ASSERT_NE(at, std::string::npos) << "game " << g + 1 << " (" << line << ") in\n" << text;
+  }
+
+  const PostScriptPage page = ReadPostScript(job);
+  ASSERT_GT(page.dpi, 0);
+  ASSERT_GE(page.runs.size(), 2u);
+  EXPECT_EQ(page.runs[0].text, "Drawmate Zuvivad for Windows 95");
+  EXPECT_EQ(page.runs[0].x, page.dpi);  // one inch
+  EXPECT_EQ(page.runs[1].x, page.dpi);
+  // A game's line: "[Game n" at column 11, "]" at 19, then number, "-", number ...
+  std::vector<std::vector<const Run*>> lines;
+  for (const Run& run : page.runs) {
+    if (run.text.rfind("[Game", 0) == 0) {
+      lines.push_back({&run});
+    } else if (!lines.empty() && run.page == lines.back()[0]->page && run.y == lines.back()[0]->y) {
+      lines.back().push_back(&run);
+    }
+  }
+  ASSERT_EQ(lines.size(), games.size());
+  const long column = (lines[0][1]->x - lines[0][0]->x) / 8;
+  EXPECT_EQ(lines[0][0]->x, 10 * column) << "columns count from the left edge";
+  for (std::size_t g = 0; g < lines.size(); ++g) {
+    ASSERT_EQ(lines[g].size(), lines[0].size()) << "game " << g + 1;
+    for (std::size_t i = 0; i < lines[g].size(); ++i) {
+      EXPECT_EQ(lines[g][i]->x, lines[0][i]->x) << "game " << g + 1 << " piece " << i + 1;
+    }
+  }
+}
+
+// A print server that answers nothing and counts who calls on it.
+class WatchedSocket {
+ public:
+  WatchedSocket() {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "drawmate-watch-XXXXXX").string();
+    folder_ = mkdtemp(folder.data());
+    path_ = folder_ + "/cups.sock";
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path_.c_str());
+    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd_, 16);
+  }
+  ~WatchedSocket() {
+    close(fd_);
+    std::filesystem::remove_all(folder_);
+  }
+  const std::string& path() const { return path_; }
+
+  // Calls that arrived within `wait`; each is hung up on at once.
+  int Calls(std::chrono::milliseconds wait) {
+    int calls = 0;
+    const auto give_up = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < give_up) {
+      const int caller = accept(fd_, nullptr, nullptr);
+      if (caller >= 0) {
+        ++calls;
+        close(caller);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    return calls;
+  }
+
+ private:
+  std::string folder_, path_;
+  int fd_ = -1;
+};
+
+TEST(GdiPrintingStartTest, NothingReachesThePrintSystemBeforeTheFirstDocumentIsFinished) {
+  WatchedSocket server;
+  setenv("CUPS_SERVER", server.path().c_str(), 1);
+  WineSession session;
+  ASSERT_TRUE(session.started());
+  ASSERT_EQ(session.Ask("run 3").rfind("wrote 1:", 0), 0u);
+  EXPECT_EQ(session.Ask("discard"), "discarded holding=0");
+  EXPECT_EQ(ParseFinished(session.Ask("finish")).handed_over, true);  // nothing to send
+  EXPECT_EQ(server.Calls(std::chrono::milliseconds(1000)), 0);
+
+  // The watch sees a real print: the first document with something in it calls.
+  session.Send("run 1");
+  session.Reply();
+  session.Send("finish");
+  EXPECT_GT(server.Calls(std::chrono::milliseconds(3000)), 0);
+  const Finished finished = ParseFinished(session.Reply());
+  EXPECT_FALSE(finished.handed_over) << finished.reply;
+}
+
+class GdiPrintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    cups_ = PrivateCups::Start(&why);
+    if (!cups_) GTEST_SKIP() << "no private print server: " << why;
+  }
+
+  // Started on first use, so that a test can set the print server up first.
+  WineSession& Session() {
+    if (!session_) {
+      session_ = std::make_unique<WineSession>();
+      EXPECT_TRUE(session_->started());
+    }
+    return *session_;
+  }
+
+  Games Run(int games) { return ParseWrote(Session().Ask("run " + std::to_string(games))); }
+  Finished Finish() { return ParseFinished(Session().Ask("finish")); }
+
+  std::unique_ptr<PrivateCups> cups_;
+  std::unique_ptr<WineSession> session_;
+};
+
+TEST_F(GdiPrintingTest, TwentyGamesPrintAsOneJob) {
+  const Games games = Run(20);
+  ASSERT_EQ(games.size(), 20u);
+  const Finished finished = Finish();
+  ASSERT_TRUE(finished.handed_over) << finished.reply;
+  EXPECT_FALSE(finished.holding);
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectJob(jobs[0], games);
+  EXPECT_EQ(cups_->JobCount(), 1u);
+}
+
+TEST_F(GdiPrintingTest, DiscardedOrEmptyDocumentMakesNoJob) {
+  Run(5);
+  EXPECT_EQ(Session().Ask("discard"), "discarded holding=0");
+  EXPECT_TRUE(Finish().handed_over);  // EndDoc with nothing written
+  EXPECT_TRUE(Finish().handed_over);
+  EXPECT_EQ(cups_->JobCount(), 0u);
+  EXPECT_TRUE(cups_->CapturedJobs(1, std::chrono::milliseconds(1500)).empty());
+}
+
+TEST_F(GdiPrintingTest, TwoRunsMakeTwoJobsEachNumberedFromOne) {
+  const Games first = Run(3);
+  ASSERT_TRUE(Finish().handed_over);
+  const Games second = Run(4);
+  ASSERT_TRUE(Finish().handed_over);
+  const auto jobs = cups_->CapturedJobs(2);
+  ASSERT_EQ(jobs.size(), 2u);
+  ExpectJob(jobs[0], first);
+  ExpectJob(jobs[1], second);
+}
+
+// Wine takes the print server's printers in once per program, when the
+// spooler's library is loaded (on the first print), and the program keeps that
+// view: a printer that was missing then stays missing to it, and one that was
+// there stays there even when the server loses it (the job is then refused at
+// StartDocW or EndDoc). So a fault is made either before the program's first
+// print or after it.
+enum class When { kBeforeTheFirstPrint, kAfterAPrint };
+
+struct Fault {
+  std::string name;
+  When when;
+  std::string reason;  // part of the reason FinishJob must give
+  std::function<void(PrivateCups&)> make;
+  std::function<void(PrivateCups&)> mend;
+
+  friend void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+};
+
+void RemoveQueue(PrivateCups& c) { c.Admin({"lpadmin", "-x", PrivateCups::kQueue}); }
+void AddQueue(PrivateCups& c) {
+  c.Admin({"lpadmin", "-p", PrivateCups::kQueue, "-E", "-v", "capture:" + c.folder() + "/jobs"});
+  c.Admin({"lpadmin", "-d", PrivateCups::kQueue});
+}
+void Reject(PrivateCups& c) { c.Admin({"cupsreject", PrivateCups::kQueue}); }
+void Accept(PrivateCups& c) { c.Admin({"cupsaccept", PrivateCups::kQueue}); }
+void Stop(PrivateCups& c) { c.StopServer(); }
+void Restart(PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }
+
+constexpr const char* kRefused = "The printer \u201cCapture\u201d did not take the job";
+
+class GdiFaultTest : public GdiPrintingTest, public ::testing::WithParamInterface<Fault> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, GdiFaultTest,
+    ::testing::Values(
+        Fault{"NoDefaultPrinter", When::kBeforeTheFirstPrint, "There is no default printer.",
+              RemoveQueue, AddQueue},
+        Fault{"ServerStopped", When::kBeforeTheFirstPrint, "There is no default printer.", Stop,
+              Restart},
+        Fault{"QueueRemovedAfterAPrint", When::kAfterAPrint, kRefused, RemoveQueue, AddQueue},
+        Fault{"QueueRejectsJobs", When::kAfterAPrint, kRefused, Reject, Accept},
+        Fault{"ServerStoppedAfterAPrint", When::kAfterAPrint, kRefused, Stop, Restart}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMended) {
+  const Fault& fault = GetParam();
+  std::size_t jobs_before = 0;
+  if (fault.when == When::kAfterAPrint) {
+    Run(2);
+    ASSERT_TRUE(Finish().handed_over);
+    jobs_before = 1;
+  }
+  fault.make(*cups_);
+  const Games games = Run(20);
+  ASSERT_EQ(games.size(), 20u);
+
+  // The reply comes within the session's patience, or the test fails.
+  const Finished failed = Finish();
+  EXPECT_FALSE(failed.handed_over) << failed.reply;
+  EXPECT_EQ(failed.reason.rfind(fault.reason, 0), 0u) << failed.reply;
+  EXPECT_TRUE(failed.holding);
+  EXPECT_TRUE(failed.unchanged);
+
+  EXPECT_EQ(cups_->CapturedJobs(jobs_before + 1, std::chrono::milliseconds(1000)).size(),
+            jobs_before);
+
+  fault.mend(*cups_);
+  const std::size_t known_after_mending = cups_->JobCount();  // a new queue has no history
+  if (fault.when == When::kBeforeTheFirstPrint) {
+    // The running program cannot see the mended printer under Wine (above):
+    // a program started now prints the same run.
+    session_.reset();
+    ASSERT_EQ(Run(20), games);
+  }
+  const Finished again = Finish();
+  ASSERT_TRUE(again.handed_over) << again.reply;
+  EXPECT_FALSE(again.holding);
+  const auto jobs = cups_->CapturedJobs(jobs_before + 1);
+  ASSERT_EQ(jobs.size(), jobs_before + 1);
+  ExpectJob(jobs.back(), games);
+  EXPECT_EQ(cups_->JobCount(), known_after_mending + 1);
+}
+
+}  // namespace
+}  // namespace drawmate
