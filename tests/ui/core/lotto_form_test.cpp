@@ -234,6 +234,9 @@ TEST(LottoFormPrintTest, PrintingOnWritesHeaderAndEachGameAsShownAndPrintsOnceOn
   ASSERT_EQ(lines.size(), 3u + 2 * 20);
   EXPECT_EQ(lines[0].segments.at(0).text, kPrintHeaderTitle);
   EXPECT_EQ(lines[1].segments.at(0).text, kPrintHeaderWish);
+  // The job goes by the run's name in the print queue.
+  EXPECT_NE(t.printer.printed[0].title.find("Lotto - 20 games"), std::string::npos)
+      << t.printer.printed[0].title;
   for (int k = 0; k < 20; ++k) {
     const PrintedLine& game = lines[3 + 2 * k];
     EXPECT_EQ(game.segments.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
