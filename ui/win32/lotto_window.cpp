@@ -71,9 +71,7 @@ DWORD StyleOf(const ControlDesign& d) {
 
 }  // namespace
 
-UINT_PTR LottoWindow::MenuCommand(MenuId id) {
-  return static_cast<UINT_PTR>(kFirstMenuId + static_cast<int>(id));
-}
+UINT_PTR LottoWindow::MenuCommand(MenuId id) { return MenuCommandOf(id); }
 
 LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
                          WindowPlatform& platform)
