@@ -55,8 +55,15 @@ DWORD StyleOf(const ControlDesign& d) {
       if (d.id == ControlId::opt6) style |= WS_GROUP;  // the option group starts here
       break;
     case ControlKind::kLabel:
-      // Row captions and the label are plain text: no "&" is an access key.
-      style |= SS_NOPREFIX | WS_GROUP | (centred ? SS_CENTER | SS_CENTERIMAGE : SS_LEFT);
+      // Row captions and the label are plain text: no "&" is an access key. A
+      // disabled static draws its text grey; one that must stay readable is
+      // drawn by the window (DrawLabel).
+      style |= SS_NOPREFIX | WS_GROUP;
+      if (d.readable_when_disabled) {
+        style |= SS_OWNERDRAW;
+      } else {
+        style |= centred ? SS_CENTER | SS_CENTERIMAGE : SS_LEFT | SS_CENTERIMAGE;
+      }
       break;
     case ControlKind::kTextBox:
       style |= ES_READONLY | WS_BORDER | (d.multi_line ? ES_MULTILINE : 0) |
@@ -300,6 +307,9 @@ LRESULT LottoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
       return ColoursOf(message, reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam));
+    case WM_DRAWITEM:
+      DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wparam));
       const auto* suggested = reinterpret_cast<const RECT*>(lparam);
@@ -422,12 +432,35 @@ void LottoWindow::Paint() {
   EndPaint(hwnd_, &paint);
 }
 
-LRESULT LottoWindow::ColoursOf(UINT message, HWND child, HDC dc) {
+const ControlDesign* LottoWindow::DesignOfChild(HWND child) const {
   const int id = GetDlgCtrlID(child);
-  const ControlDesign* design = id >= kFirstRowId ? &DesignOf(ControlId::lblSet) : nullptr;
+  if (id >= kFirstRowId && id < kFirstMenuId) return &DesignOf(ControlId::lblSet);
   for (const ControlDesign& d : kControlDesigns) {
-    if (IdOf(d.id) == id) design = &d;
+    if (IdOf(d.id) == id) return &d;
   }
+  return nullptr;
+}
+
+void LottoWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
+  const ControlDesign* design = DesignOfChild(item.hwndItem);
+  if (!design) return;
+  RECT area = item.rcItem;
+  FillRect(item.hDC, &area, white_);
+  const std::wstring text =
+      Widened(Win32Control(item.hwndItem, design->kind, design->place).Caption());
+  HGDIOBJ before = SelectObject(
+      item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, design->text ? ToColorRef(*design->text) : GetSysColor(COLOR_WINDOWTEXT));
+  area.left += GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
+  const UINT align = design->align == TextAlign::kCentre ? DT_CENTER : DT_LEFT;
+  DrawTextW(item.hDC, text.c_str(), int(text.size()), &area,
+            align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, before);
+}
+
+LRESULT LottoWindow::ColoursOf(UINT message, HWND child, HDC dc) {
+  const ControlDesign* design = DesignOfChild(child);
   if (!design || !design->back) {
     return DefWindowProcW(hwnd_, message, reinterpret_cast<WPARAM>(dc),
                           reinterpret_cast<LPARAM>(child));

@@ -56,6 +56,8 @@ class LottoWindow final : private FormToolkit {
   void OnCommand(int id, int notification);
   void OnScroll(int request, int thumb);
   void Paint();
+  const ControlDesign* DesignOfChild(HWND child) const;
+  void DrawLabel(const DRAWITEMSTRUCT& item);
   LRESULT ColoursOf(UINT message, HWND child, HDC dc);
 
   // FormToolkit.

@@ -6,6 +6,7 @@
 //
 //   row  7  -  23  -  41  -  2  -  49  -  15     (the rows, in game order)
 //   state print=1 clear=1 quick=0                (after the run)
+//   message The games could not be printed. ...  (when printing failed)
 //   exit 0                                       (the program's exit status)
 //
 //   program_driver.exe Z:\...\drawmate-zuvivad.exe [screenshot.bmp]
@@ -140,7 +141,9 @@ int wmain(int argc, wchar_t** argv) {
   WaitForInputIdle(process.hProcess, 20000);
   HWND window = nullptr;
   for (int i = 0; i < 400 && !window; ++i) {
+    // Shown, and so complete: the window exists a moment before its controls do.
     window = FindWindowW(L"frmLotto", L"Drawmate Zuvivad for Windows 95");
+    if (window && !IsWindowVisible(window)) window = nullptr;
     if (!window) Sleep(50);
   }
   if (!window) {
@@ -178,7 +181,20 @@ int wmain(int argc, wchar_t** argv) {
     Sleep(300);
     Screenshot(window, argv[2]);
   }
-  SendMessageW(found.buttons["&Print"], BM_CLICK, 0, 0);
+  // Print returns once the job is with the spooler; a message box about a
+  // failed print holds it until closed, so it is reported and closed.
+  PostMessageW(found.buttons["&Print"], BM_CLICK, 0, 0);
+  for (int i = 0; i < 100; ++i) {
+    Sleep(100);
+    if (HWND box = FindWindowW(L"#32770", L"Drawmate Zuvivad")) {
+      wchar_t text[512] = {};
+      GetDlgItemTextW(box, 0xFFFF, text, 512);
+      std::printf("message %s\n", Narrowed(text).c_str());
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+      break;
+    }
+    if (IsWindowEnabled(found.buttons["&Clear"])) break;  // Print has finished
+  }
 
   // Exit ends the program inside its own handler: nothing comes back to wait for.
   PostMessageW(found.buttons["E&xit"], BM_CLICK, 0, 0);
