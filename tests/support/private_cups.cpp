@@ -106,6 +106,10 @@ std::unique_ptr<PrivateCups> PrivateCups::Start(std::string* why_not) {
   unsetenv("LPDEST");
 
   std::unique_ptr<PrivateCups> cups(new PrivateCups(dir.string()));
+  // Windows programs under a Wine test session print here too.
+  cups->wine_ =
+      std::make_unique<WineSessionSettings>(std::vector<std::pair<std::string, std::string>>{
+          {"CUPS_SERVER", socket}, {"CUPS_SERVERROOT", (dir / "etc").string()}});
   if (!cups->StartServer()) {
     std::ifstream log(dir / "log" / "error_log");
     std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());

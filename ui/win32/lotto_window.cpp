@@ -331,6 +331,23 @@ LRESULT LottoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
+// A handler runs to its end before the window is drawn again, as it would
+// anyway; telling the window so spares a redraw for every row shown or moved.
+// Only for the handlers that show or take away rows: one that opens a message
+// box leaves the window free to redraw behind it.
+void LottoWindow::Run(LottoForm::Handler handler) {
+  const bool quiet = IsWindowVisible(hwnd_) && (handler == &LottoForm::cmdDoQuickPick_Click ||
+                                                handler == &LottoForm::cmdClear_Click);
+  if (!quiet) {
+    (form_.*handler)();
+    return;
+  }
+  SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+  (form_.*handler)();
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 // The button control gives a checked radio button a tab stop; the option
 // buttons are reached by their access keys and the mouse, never by Tab.
 void LottoWindow::KeepOptionsOffTheTabOrder() {
@@ -349,13 +366,13 @@ void LottoWindow::OnCommand(int id, int notification) {
     if (d.kind == ControlKind::kOptionButton) KeepOptionsOffTheTabOrder();
     const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
     // A disabled button delivers no Click, however the command arrived.
-    if (click && Find(d.id).Enabled()) (form_.*click)();
+    if (click && Find(d.id).Enabled()) Run(click);
     return;
   }
   for (const MenuDesign& d : kMenuDesigns) {
     if (MenuCommand(d.id) != static_cast<UINT_PTR>(id)) continue;
     const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
-    if (click && Find(d.id).Enabled()) (form_.*click)();
+    if (click && Find(d.id).Enabled()) Run(click);
     return;
   }
 }
@@ -420,10 +437,16 @@ void LottoWindow::Paint() {
     GetObjectW(picture_, sizeof bitmap, &bitmap);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ before = SelectObject(source, picture_);
-    SetStretchBltMode(dc, HALFTONE);
-    StretchBlt(dc, 0, 0, TwipsToPixels(bitmap.bmWidth * 15.0, dpi_),
-               TwipsToPixels(bitmap.bmHeight * 15.0, dpi_), source, 0, 0, bitmap.bmWidth,
-               bitmap.bmHeight, SRCCOPY);
+    const int width = TwipsToPixels(bitmap.bmWidth * 15.0, dpi_);
+    const int height = TwipsToPixels(bitmap.bmHeight * 15.0, dpi_);
+    if (width == bitmap.bmWidth && height == bitmap.bmHeight) {
+      // Only what needs repainting, and a plain copy: a stretch costs even at 1:1.
+      const RECT& r = paint.rcPaint;
+      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY);
+    } else {
+      SetStretchBltMode(dc, HALFTONE);
+      StretchBlt(dc, 0, 0, width, height, source, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
+    }
     SelectObject(source, before);
     DeleteDC(source);
   } else {

@@ -52,6 +52,7 @@ class LottoWindow final : private FormToolkit {
   void CreateControls();
   void CreateMenus();
   void ApplyDpi(unsigned dpi);
+  void Run(LottoForm::Handler handler);
   void KeepOptionsOffTheTabOrder();
   void OnCommand(int id, int notification);
   void OnScroll(int request, int thumb);

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "tests/support/game_checks.h"
@@ -37,32 +35,11 @@ Report ParseReport(const std::string& out) {
   return report;
 }
 
-// While it lives, every Windows program that the test session starts prints on
-// this process's private print server.
-class PrintServerForWine {
- public:
-  PrintServerForWine() {
-    const char* session = std::getenv("DRAWMATE_WINE_SESSION");
-    if (!session) return;
-    file_ = std::filesystem::path(session) / "env.d" / "windows_program_e2e.env";
-    std::ofstream(file_) << "export CUPS_SERVER='" << std::getenv("CUPS_SERVER") << "'\n"
-                         << "export CUPS_SERVERROOT='" << std::getenv("CUPS_SERVERROOT") << "'\n";
-  }
-  ~PrintServerForWine() {
-    if (!file_.empty()) std::filesystem::remove(file_);
-  }
-  bool joined() const { return !file_.empty(); }
-
- private:
-  std::filesystem::path file_;
-};
-
 TEST(WindowsProgramTest, TwentyLottoGamesPrintedAsShownAndExitEndsWithStatusZero) {
   std::string why;
   auto cups = PrivateCups::Start(&why);
   if (!cups) GTEST_SKIP() << "no private print server: " << why;
-  const PrintServerForWine for_wine;
-  ASSERT_TRUE(for_wine.joined()) << "run from ctest: the test needs the Wine session";
+  ASSERT_TRUE(std::getenv("DRAWMATE_WINE_SESSION")) << "run from ctest: it needs the Wine session";
 
   const testing::ProcessResult run = testing::RunProcess(
       {DRAWMATE_WINE_RUN, DRAWMATE_DRIVER, std::string("Z:") + DRAWMATE_PROGRAM});

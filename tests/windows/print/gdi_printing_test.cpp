@@ -29,6 +29,7 @@
 
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"
+#include "tests/support/wine_session_settings.h"
 
 extern char** environ;
 
@@ -296,6 +297,7 @@ class WatchedSocket {
 TEST(GdiPrintingStartTest, NothingReachesThePrintSystemBeforeTheFirstDocumentIsFinished) {
   WatchedSocket server;
   setenv("CUPS_SERVER", server.path().c_str(), 1);
+  const testing::WineSessionSettings for_wine({{"CUPS_SERVER", server.path()}});
   WineSession session;
   ASSERT_TRUE(session.started());
   ASSERT_EQ(session.Ask("run 3").rfind("wrote 1:", 0), 0u);
