@@ -142,7 +142,7 @@ void FrmLottoTest::startsReadyWithTheDesignsControls() {
   QCOMPARE(w.opt5->text(), QStringLiteral("Fantasy &5"));
   QCOMPARE(w.opt4->text(), QStringLiteral("Pick &4"));
   QCOMPARE(w.opt3->text(), QStringLiteral("Pick &3"));
-  QCOMPARE(w.lblHowMany->text(), QStringLiteral("How Many Games?"));
+  QCOMPARE(w.lblHowMany->text(), QStringLiteral("How &Many Games?"));
 
   // The menu tree.
   const QList<QAction*> top = w.menuBar()->actions();
@@ -514,16 +514,22 @@ void FrmLottoTest::accessKeys() {
 }
 
 void FrmLottoTest::centringPutsWindowInTheMiddle_data() {
+  // Per axis: centred where the window fits, at the screen's edge where it
+  // does not (the corner with the title bar and the menu bar stays on screen).
   QTest::addColumn<QSizeF>("screen");
-  QTest::addColumn<int>("sign");  // of the position that results: +1, 0 or -1
-  QTest::newRow("larger screen") << QSizeF(19200, 14400) << 1;
-  QTest::newRow("equal screen") << QSizeF() << 0;
-  QTest::newRow("smaller screen") << QSizeF(6000, 4500) << -1;
+  QTest::addColumn<bool>("centred_across");
+  QTest::addColumn<bool>("centred_down");
+  QTest::newRow("larger screen") << QSizeF(19200, 14400) << true << true;
+  QTest::newRow("equal screen") << QSizeF() << true << true;
+  QTest::newRow("smaller screen") << QSizeF(6000, 4500) << false << false;
+  QTest::newRow("wide and low screen") << QSizeF(19200, 5400) << true << false;
+  QTest::newRow("narrow and high screen") << QSizeF(9000, 14400) << false << true;
 }
 
 void FrmLottoTest::centringPutsWindowInTheMiddle() {
   QFETCH(QSizeF, screen);
-  QFETCH(int, sign);
+  QFETCH(bool, centred_across);
+  QFETCH(bool, centred_down);
   RecordingPrinter printer;
   FrozenClock clock(0);
   LotteryRandomSource source(clock, {1, 2, 3, 4});
@@ -535,10 +541,11 @@ void FrmLottoTest::centringPutsWindowInTheMiddle() {
   TestPlatform platform(screen);
   frmLotto w(source, printer, platform);
   const QSizeF outer = QSizeF(w.frameGeometry().size()) * kTwipsPerPixel;
-  QCOMPARE(w.Top(), static_cast<float>(screen.height() / 2.0 - outer.height() / 2.0));
-  QCOMPARE(w.Left(), static_cast<float>(screen.width() / 2.0 - outer.width() / 2.0));
-  QCOMPARE(w.Top() > 0 ? 1 : w.Top() < 0 ? -1 : 0, sign);
-  QCOMPARE(w.Left() > 0 ? 1 : w.Left() < 0 ? -1 : 0, sign);
+  const float left = static_cast<float>(screen.width() / 2.0 - outer.width() / 2.0);
+  const float top = static_cast<float>(screen.height() / 2.0 - outer.height() / 2.0);
+  QCOMPARE(w.Left(), centred_across ? left : 0.0F);
+  QCOMPARE(w.Top(), centred_down ? top : 0.0F);
+  QVERIFY(w.Left() >= 0 && w.Top() >= 0);
   QCOMPARE(w.pos(), QPoint(TwipsToPixels(w.Left()), TwipsToPixels(w.Top())));
 }
 
