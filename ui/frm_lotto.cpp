@@ -6,12 +6,14 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "engine/draw_pick_set.h"
 #include "engine/pick_text.h"
 #include "ui/desktop_scale.h"
 #include "ui/flag_background.h"
 #include "ui/menu_keyboard.h"
+#include "ui/scroll_bar_keys.h"
 #include "ui/twips.h"
 
 // The picture and icon live in this library's resources, which a static
@@ -190,8 +192,15 @@ void frmLotto::CreateControls() {
   // then the arrows, Page Up and Down, Home and End set the count.
   hsbHowMany->setFocusPolicy(Qt::ClickFocus);
   hsbHowMany->setAccessibleName(QString::fromUtf8(kHowManyName));
+  new ScrollBarKeys(hsbHowMany);
   PlaceInTwips(hsbHowMany, 4920, 120, 2775, 375);
   lblHowMany->setBuddy(hsbHowMany);
+  // A disabled label's own access key is never delivered; the window takes
+  // the same key and does what the buddy would.
+  auto* to_count = new QShortcut(QKeySequence::mnemonic(lblHowMany->text()), this);
+  connect(to_count, &QShortcut::activated, this, [this] {
+    if (hsbHowMany->isEnabled()) hsbHowMany->setFocus(Qt::ShortcutFocusReason);
+  });
 
   // The controls show in the toolkit's standard control font, not the
   // window's: it is the one every user's desktop is set up to read.

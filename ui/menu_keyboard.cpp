@@ -97,7 +97,9 @@ void MenuBarKeyboard::OpenOrClose() {
 void MenuBarKeyboard::Open(QAction* title) {
   bar_->setActiveAction(title);
   if (QMenu* menu = title->menu()) {
-    if (QAction* item = FirstChoosable(menu->actions())) menu->setActiveAction(item);
+    // As Down would: the first item highlighted, its submenu not yet open.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
   }
 }
 

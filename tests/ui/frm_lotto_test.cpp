@@ -1,6 +1,8 @@
 // The main window, driven through real clicks and keys.
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <QFile>
@@ -99,6 +101,9 @@ class FrmLottoTest : public QObject {
   void aboutShowsItsMessageAndChangesNothing();
   void keyboard();
   void accessKeys();
+  void menuBarFromTheKeyboard_data();
+  void menuBarFromTheKeyboard();
+  void countFromTheKeyboard();
   void centringPutsWindowInTheMiddle_data();
   void centringPutsWindowInTheMiddle();
   void accessibleNamesAndStates();
@@ -511,6 +516,127 @@ void FrmLottoTest::accessKeys() {
   VerifyReady(w);
   QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
   QTRY_COMPARE(t.platform.ended, 1);
+}
+
+void FrmLottoTest::menuBarFromTheKeyboard_data() {
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<Qt::Key>("key");
+  for (const QString& style : QStyleFactory::keys()) {
+    QTest::addRow("%s, F10", qPrintable(style)) << style << Qt::Key_F10;
+    QTest::addRow("%s, Alt", qPrintable(style)) << style << Qt::Key_Alt;
+  }
+}
+
+void FrmLottoTest::menuBarFromTheKeyboard() {
+  QFETCH(QString, style);
+  QFETCH(Qt::Key, key);
+  struct StyleForTheTest {
+    explicit StyleForTheTest(const QString& name) { QApplication::setStyle(name); }
+    ~StyleForTheTest() { QApplication::setStyle(before); }
+    QString before = QApplication::style()->name();
+  };
+  StyleForTheTest style_for_the_test(style);
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QMenuBar* bar = w.menuBar();
+  auto open_menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto press = [&](Qt::Key k) {
+    QWidget* target = open_menu() ? open_menu() : QApplication::focusWidget();
+    QTest::keyClick(target, k);
+  };
+  // The key activates the bar; Down opens its first menu where the style
+  // only highlights the bar's first title.
+  auto activate = [&] {
+    press(key);
+    QCOMPARE(bar->activeAction(), w.mnuDrawmate->menuAction());
+    if (!open_menu()) press(Qt::Key_Down);
+    QCOMPARE(open_menu(), w.mnuDrawmate);
+    QTRY_COMPARE(w.mnuDrawmate->activeAction(), w.mnuPrintOptions->menuAction());
+  };
+
+  // Printing On, by Right into the submenu, Down and Enter.
+  activate();
+  press(Qt::Key_Right);
+  QTRY_COMPARE(open_menu(), w.mnuPrintOptions);
+  if (w.mnuPrintOptions->activeAction() != w.mnuPrintOff) press(Qt::Key_Down);
+  QCOMPARE(w.mnuPrintOptions->activeAction(), w.mnuPrintOff);
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  QTRY_VERIFY(w.IsPrintingOn());
+  QVERIFY(!open_menu());
+
+  // About, along the bar to Help.
+  activate();
+  press(Qt::Key_Left);  // from the first title round to the last
+  QTRY_COMPARE(open_menu(), w.mnuHelp);
+  if (w.mnuHelp->activeAction() != w.mnuAbout) press(Qt::Key_Down);
+  const BoxSeen box = CloseMessageBoxOpenedBy([&] { press(Qt::Key_Return); });
+  QVERIFY(box.shown);
+  QCOMPARE(box.title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
+  w.activateWindow();  // the box gone, as a desktop would
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+
+  // Esc closes the menu, a second Esc leaves the bar, and only a third one
+  // presses Exit.
+  activate();
+  press(Qt::Key_Escape);
+  QVERIFY(!open_menu());
+  QCOMPARE(t.platform.ended, 0);
+  press(Qt::Key_Escape);
+  QVERIFY(!bar->activeAction());
+  QCOMPARE(t.platform.ended, 0);
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+  // The same key again closes what it opened.
+  press(key);
+  press(key);
+  QVERIFY(!open_menu());
+  QTRY_VERIFY(!bar->activeAction());
+  press(Qt::Key_Escape);
+  QCOMPARE(t.platform.ended, 1);
+
+  // The menu captions stay as designed.
+  QCOMPARE(w.mnuDrawmate->title(), QStringLiteral("Drawmate"));
+  QCOMPARE(w.mnuHelp->title(), QStringLiteral("Help"));
+}
+
+void FrmLottoTest::countFromTheKeyboard() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QVERIFY(!w.lblHowMany->isEnabled());
+  QCOMPARE(w.lblHowMany->buddy(), w.hsbHowMany);
+  QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::focusWidget(), w.hsbHowMany);
+  // As the desktop's scroll bars take them: Left and Up down, Right and Down up.
+  const std::pair<Qt::Key, int> steps[] = {
+      {Qt::Key_Right, 2},     {Qt::Key_End, 20}, {Qt::Key_Left, 19}, {Qt::Key_PageUp, 18},
+      {Qt::Key_PageDown, 19}, {Qt::Key_Home, 1}, {Qt::Key_Down, 2},  {Qt::Key_Up, 1}};
+  for (const auto& [key, count] : steps) {
+    QTest::keyClick(w.hsbHowMany, key);
+    QVERIFY2(w.hsbHowMany->value() == count, qPrintable(QKeySequence(key).toString()));
+  }
+  // The count changed by keyboard shows like any other change.
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 1"));
+  QTest::keyClick(w.hsbHowMany, Qt::Key_End);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 20"));
+
+  // Tab leaves it for a command button, and never comes back to it.
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Tab);
+  QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != w.hsbHowMany);
+  }
+  // A click gives it the focus too; Enter still presses Do Quick Picks, for
+  // the count just set.
+  Click(w.hsbHowMany);
+  QCOMPARE(QApplication::focusWidget(), w.hsbHowMany);
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Home);
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Return);
+  VerifyShowing(w, 1);
+  // Locked during a run: the access key reaches nothing.
+  QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+  QTest::qWait(50);
+  QVERIFY(QApplication::focusWidget() != w.hsbHowMany);
 }
 
 void FrmLottoTest::centringPutsWindowInTheMiddle_data() {
