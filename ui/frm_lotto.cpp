@@ -1,6 +1,7 @@
 #include "ui/frm_lotto.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -97,6 +98,20 @@ QString WidestRowCaption(const QFont& font) {
     captions << places.join(QStringLiteral("  - "));
   }
   return Widest(font, captions);
+}
+
+// A message box sizes itself to its text, and a long title then ends in "…"
+// on the window manager's title bar. Room for the title in a bold title font,
+// beside the frame's icon and buttons, keeps it whole.
+void KeepTheTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+  title_font.setBold(true);
+  const QFontMetrics metrics(title_font);
+  const int room = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // Centred as designed; a window larger than the screen keeps its top-left
@@ -402,6 +417,7 @@ void frmLotto::mnuAbout_Click() {
                   QStringLiteral("Drawmate Zuvivad for Windows 95 Version 1.0"), QMessageBox::Ok,
                   this);
   box.setObjectName("aboutBox");
+  KeepTheTitleWhole(box);
   box.exec();
 }
 
