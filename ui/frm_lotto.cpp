@@ -32,7 +32,7 @@ constexpr int kRowsPerColumn = 10;
 
 // A control on a fixed white back gets black text whatever the desktop's
 // theme: a dark theme's standard text colour is white, which would vanish on
-// it. Its disabled style is a grey that still reads on white (6.4:1, where
+// it. Its disabled style is a grey that still reads on white (6.5:1, where
 // the toolkit's own disabled grey gives 1.9:1); a display that only shows (the
 // count, the result rows) keeps black when disabled.
 enum class WhenDisabled { kReadableGrey, kSameText };
