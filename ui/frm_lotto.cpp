@@ -9,12 +9,9 @@
 
 #include "engine/draw_pick_set.h"
 #include "engine/pick_text.h"
+#include "ui/built_in_artwork.h"
 #include "ui/flag_background.h"
 #include "ui/twips.h"
-
-// The picture and icon live in this library's resources, which a static
-// library must register itself.
-static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 namespace drawmate {
 
@@ -73,10 +70,9 @@ QRadioButton* OptionButton(QWidget* parent, const char* name, const char* captio
 frmLotto::frmLotto(RandomSource& source, PrinterDevice& printer, WindowPlatform& platform,
                    QWidget* parent)
     : QMainWindow(parent), source_(source), print_job_(printer), platform_(platform) {
-  RegisterResources();
   setObjectName("frmLotto");
   setWindowTitle(QString::fromUtf8(kWindowCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/drawmate/icon.ico")));
+  setWindowIcon(ProgramIcon());
   // A fixed single border: no maximise box, no resizing.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -127,7 +123,6 @@ void frmLotto::CreateControls() {
   txtHowMany->setObjectName("txtHowMany");
   txtHowMany->setText(QStringLiteral("1\r\n"));
   txtHowMany->setFocusPolicy(Qt::NoFocus);
-  txtHowMany->setReadOnly(true);
   SetColours(txtHowMany, QColor(Qt::white), QColor(Qt::black), WhenDisabled::kSameText);
   PlaceInTwips(txtHowMany, 4200, 120, 495, 360);
   txtHowMany->setEnabled(false);
