@@ -12,7 +12,8 @@ test: deps
 	cmake --build --preset asan -j $$(nproc)
 	ctest --preset asan
 
-bench: deps
+bench:
+	scripts/install-deps bench
 	cmake --preset release
 	cmake --build --preset release -j $$(nproc)
 	bench/run-benchmarks build/release
