@@ -1,5 +1,6 @@
 // The count's text box shows its text as the toolkit's multi-line text box
 // did, pixel for pixel, and keeps the text exactly as set.
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTextBlockFormat>
@@ -57,6 +58,7 @@ class TextBoxTest : public QObject {
   void showsTheTextAsAMultiLineEditorDid_data();
   void showsTheTextAsAMultiLineEditorDid();
   void keepsTheTextExactlyAsSet();
+  void screenReadersReadTheTextAsTheEditorGaveIt();
 };
 
 void TextBoxTest::showsTheTextAsAMultiLineEditorDid_data() {
@@ -95,6 +97,26 @@ void TextBoxTest::keepsTheTextExactlyAsSet() {
   for (const QString& text : {QStringLiteral("1\r\n"), QStringLiteral(" 20"), QString()}) {
     box.setText(text);
     QCOMPARE(box.text(), text);
+  }
+}
+
+void TextBoxTest::screenReadersReadTheTextAsTheEditorGaveIt() {
+  for (const QString& text : {QStringLiteral("1\r\n"), QStringLiteral(" 20")}) {
+    MultiLineEditor editor;
+    SetUpLikeTheWindow(&editor);
+    editor.Show(text);
+    TextBox box;
+    SetUpLikeTheWindow(&box);
+    box.setText(text);
+    QAccessibleInterface* expected = QAccessible::queryAccessibleInterface(&editor);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(expected && told && told->textInterface());
+    QCOMPARE(told->role(), expected->role());
+    QVERIFY(told->state().readOnly && told->state().disabled);
+    QAccessibleTextInterface* read = told->textInterface();
+    const int count = expected->textInterface()->characterCount();
+    QCOMPARE(read->characterCount(), count);
+    QCOMPARE(read->text(0, count), expected->textInterface()->text(0, count));
   }
 }
 
