@@ -70,9 +70,10 @@ PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
   }
 
   const std::string refused = "The printer " + Quoted(*name) + " did not take the job";
+  const std::wstring title = Widened(document.title.empty() ? kProgramJobName : document.title);
   DOCINFOW info{};
   info.cbSize = sizeof info;
-  info.lpszDocName = kPrintDocumentName;
+  info.lpszDocName = title.c_str();
   SetLastError(ERROR_SUCCESS);
   if (StartDocW(dc.get(), &info) <= 0) {
     return PrintOutcome::Failed(Because(refused, GetLastError()));

@@ -1,6 +1,7 @@
 // The system's default printer through GDI: the document is drawn on the
 // printer's own device context, with its own page size, margins and
-// resolution, as one job named "Drawmate Zuvivad".
+// resolution, as one job named after the document's title ("Drawmate
+// Zuvivad" when it has none).
 //
 //   DefaultPrinterDevice device;   // touches nothing until Print
 //   PrintOutcome outcome = device.Print(document);
@@ -13,8 +14,6 @@
 #include "print/printer_device.h"
 
 namespace drawmate {
-
-inline constexpr const wchar_t* kPrintDocumentName = L"Drawmate Zuvivad";
 
 class DefaultPrinterDevice final : public PrinterDevice {
  public:

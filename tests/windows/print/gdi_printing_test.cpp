@@ -1,5 +1,5 @@
 // Printing through GDI for real: the Windows print job runs under Wine (the
-// session program, gdi_print_session.exe) and prints on the default printer of
+// console program, gdi_print_console.exe) and prints on the default printer of
 // a private print server, whose queue captures every job as the PostScript it
 // received. This Linux side starts that server, breaks and mends it between two
 // FinishJob calls of one job, and reads the jobs back.
@@ -27,6 +27,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/merged_environment.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"
 
@@ -40,22 +41,72 @@ using testing::PrivateCups;
 // How long one reply may take: a guard against a hang, not a speed target.
 constexpr std::chrono::seconds kReplyPatience{30};
 
-// The session program under Wine, spoken to one line at a time.
-class WineSession {
+// The run's Wine session (DRAWMATE_WINE_SESSION, or one of our own when the
+// program runs outside ctest), seen through a session folder of our own whose
+// environment names this process's print server: the run's session names
+// none, and sharing ours through its env.d would show it to every other
+// Windows test of the run. Same prefix, same wineserver.
+class WineSessionEnvironment final : public ::testing::Environment {
  public:
-  WineSession() {
+  void SetUp() override {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "drawmate-gdi-printing-XXXXXX").string();
+    overlay_ = mkdtemp(folder.data());
+    if (!std::getenv("DRAWMATE_WINE_SESSION")) {
+      own_session_ = overlay_ + "/run-session";
+      testing::RunProcess({DRAWMATE_WINE_SESSION_SCRIPT, "start", own_session_});
+      setenv("DRAWMATE_WINE_SESSION", own_session_.c_str(), 1);
+    }
+  }
+  void TearDown() override {
+    if (!own_session_.empty())
+      testing::RunProcess({DRAWMATE_WINE_SESSION_SCRIPT, "stop", own_session_});
+    std::filesystem::remove_all(overlay_);
+  }
+
+  // A session folder for a program started now, with the print server that
+  // CUPS_SERVER names at this moment.
+  static std::string WithOurPrintServer() {
+    const std::filesystem::path session = std::getenv("DRAWMATE_WINE_SESSION");
+    std::ifstream shared(session / "env");
+    std::ofstream env(std::filesystem::path(overlay_) / "env");
+    env << shared.rdbuf() << "\nexport CUPS_SERVER='" << std::getenv("CUPS_SERVER") << "'\n";
+    return overlay_;
+  }
+
+ private:
+  static inline std::string overlay_;
+  std::string own_session_;
+};
+
+const ::testing::Environment* const kWineSession =
+    ::testing::AddGlobalTestEnvironment(new WineSessionEnvironment);
+
+// The console program under Wine, spoken to one line at a time.
+class PrintConsole {
+ public:
+  PrintConsole() {
+    std::vector<std::string> inherited;
+    for (char** e = environ; *e; ++e) inherited.emplace_back(*e);
+    std::vector<std::string> env_strings = testing::MergedEnvironment(
+        inherited, {"DRAWMATE_WINE_SESSION=" + WineSessionEnvironment::WithOurPrintServer()});
+    std::vector<char*> env;
+    for (std::string& e : env_strings) env.push_back(e.data());
+    env.push_back(nullptr);
+
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    const char* argv[] = {DRAWMATE_WINE_RUN, DRAWMATE_GDI_PRINT_SESSION, nullptr};
+    const char* argv[] = {DRAWMATE_WINE_RUN, DRAWMATE_GDI_PRINT_CONSOLE, nullptr};
     // Its own process group, so that ending it ends Wine's loader with it.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    if (posix_spawn(&pid_, argv[0], &actions, &attributes, const_cast<char**>(argv), environ) != 0)
+    if (posix_spawn(&pid_, argv[0], &actions, &attributes, const_cast<char**>(argv), env.data()) !=
+        0)
       pid_ = -1;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
@@ -65,7 +116,7 @@ class WineSession {
     from_ = out[0];
   }
 
-  ~WineSession() {
+  ~PrintConsole() {
     if (pid_ > 0) {
       Send("quit");
       close(to_);
@@ -124,7 +175,7 @@ class WineSession {
   std::string pending_;
 };
 
-// What FinishJob said, from the session's reply.
+// What FinishJob said, from the console's reply.
 struct Finished {
   bool handed_over = false, holding = false, unchanged = false;
   std::string reason, reply;
@@ -138,7 +189,7 @@ Finished ParseFinished(const std::string& reply) {
   return {m[1] == "1", m[2] == "1", m[3] == "1", m[4], reply};
 }
 
-// The games a "run" wrote, as the session reported them: game -> its numbers.
+// The games a "run" wrote, as the console reported them: game -> its numbers.
 using Games = std::vector<std::vector<int>>;
 
 Games ParseWrote(const std::string& reply) {
@@ -199,8 +250,9 @@ PostScriptPage ReadPostScript(const std::string& path) {
   return page;
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
+// The name the job went by in the queue.
+std::string JobTitle(const std::string& job) {
+  std::ifstream in(job + ".title");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -208,7 +260,6 @@ std::string Slurp(const std::string& path) {
 // edge of the printable area, then the games in order with their numbers, the
 // numbers of every game in the same columns as those of game 1.
 void ExpectJob(const std::string& job, const Games& games) {
-  EXPECT_EQ(Slurp(job + ".title"), "Drawmate Zuvivad");
   // The text as read back, without its spaces: how many a reader finds between
   // two pieces of text depends on their widths ("[Game 9 ]" but "[Game 10]").
   std::string text = testing::RunProcess({"/usr/bin/ps2ascii", job}).out;
@@ -296,19 +347,19 @@ class WatchedSocket {
 TEST(GdiPrintingStartTest, NothingReachesThePrintSystemBeforeTheFirstDocumentIsFinished) {
   WatchedSocket server;
   setenv("CUPS_SERVER", server.path().c_str(), 1);
-  WineSession session;
-  ASSERT_TRUE(session.started());
-  ASSERT_EQ(session.Ask("run 3").rfind("wrote 1:", 0), 0u);
-  EXPECT_EQ(session.Ask("discard"), "discarded holding=0");
-  EXPECT_EQ(ParseFinished(session.Ask("finish")).handed_over, true);  // nothing to send
+  PrintConsole console;
+  ASSERT_TRUE(console.started());
+  ASSERT_EQ(console.Ask("run 3").rfind("wrote 1:", 0), 0u);
+  EXPECT_EQ(console.Ask("discard"), "discarded holding=0");
+  EXPECT_EQ(ParseFinished(console.Ask("finish")).handed_over, true);  // nothing to send
   EXPECT_EQ(server.Calls(std::chrono::milliseconds(1000)), 0);
 
   // The watch sees a real print: the first document with something in it calls.
-  session.Send("run 1");
-  session.Reply();
-  session.Send("finish");
+  console.Send("run 1");
+  console.Reply();
+  console.Send("finish");
   EXPECT_GT(server.Calls(std::chrono::milliseconds(3000)), 0);
-  const Finished finished = ParseFinished(session.Reply());
+  const Finished finished = ParseFinished(console.Reply());
   EXPECT_FALSE(finished.handed_over) << finished.reply;
 }
 
@@ -321,19 +372,19 @@ class GdiPrintingTest : public ::testing::Test {
   }
 
   // Started on first use, so that a test can set the print server up first.
-  WineSession& Session() {
-    if (!session_) {
-      session_ = std::make_unique<WineSession>();
-      EXPECT_TRUE(session_->started());
+  PrintConsole& Console() {
+    if (!console_) {
+      console_ = std::make_unique<PrintConsole>();
+      EXPECT_TRUE(console_->started());
     }
-    return *session_;
+    return *console_;
   }
 
-  Games Run(int games) { return ParseWrote(Session().Ask("run " + std::to_string(games))); }
-  Finished Finish() { return ParseFinished(Session().Ask("finish")); }
+  Games Run(int games) { return ParseWrote(Console().Ask("run " + std::to_string(games))); }
+  Finished Finish() { return ParseFinished(Console().Ask("finish")); }
 
   std::unique_ptr<PrivateCups> cups_;
-  std::unique_ptr<WineSession> session_;
+  std::unique_ptr<PrintConsole> console_;
 };
 
 TEST_F(GdiPrintingTest, TwentyGamesPrintAsOneJob) {
@@ -345,12 +396,14 @@ TEST_F(GdiPrintingTest, TwentyGamesPrintAsOneJob) {
   const auto jobs = cups_->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   ExpectJob(jobs[0], games);
+  EXPECT_EQ(JobTitle(jobs[0]).rfind("Drawmate Zuvivad - Lotto - 20 games - ", 0), 0u)
+      << JobTitle(jobs[0]);
   EXPECT_EQ(cups_->JobCount(), 1u);
 }
 
 TEST_F(GdiPrintingTest, DiscardedOrEmptyDocumentMakesNoJob) {
   Run(5);
-  EXPECT_EQ(Session().Ask("discard"), "discarded holding=0");
+  EXPECT_EQ(Console().Ask("discard"), "discarded holding=0");
   EXPECT_TRUE(Finish().handed_over);  // EndDoc with nothing written
   EXPECT_TRUE(Finish().handed_over);
   EXPECT_EQ(cups_->JobCount(), 0u);
@@ -360,12 +413,14 @@ TEST_F(GdiPrintingTest, DiscardedOrEmptyDocumentMakesNoJob) {
 TEST_F(GdiPrintingTest, TwoRunsMakeTwoJobsEachNumberedFromOne) {
   const Games first = Run(3);
   ASSERT_TRUE(Finish().handed_over);
-  const Games second = Run(4);
+  const Games second = ParseWrote(Console().Ask("plain 4"));
   ASSERT_TRUE(Finish().handed_over);
   const auto jobs = cups_->CapturedJobs(2);
   ASSERT_EQ(jobs.size(), 2u);
   ExpectJob(jobs[0], first);
   ExpectJob(jobs[1], second);
+  EXPECT_EQ(JobTitle(jobs[0]).rfind("Drawmate Zuvivad - Lotto - 3 games - ", 0), 0u);
+  EXPECT_EQ(JobTitle(jobs[1]), "Drawmate Zuvivad");  // a job nobody named
 }
 
 // Wine takes the print server's printers in once per program, when the
@@ -424,7 +479,7 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   const Games games = Run(20);
   ASSERT_EQ(games.size(), 20u);
 
-  // The reply comes within the session's patience, or the test fails.
+  // The reply comes within the console's patience, or the test fails.
   const Finished failed = Finish();
   EXPECT_FALSE(failed.handed_over) << failed.reply;
   EXPECT_EQ(failed.reason.rfind(fault.reason, 0), 0u) << failed.reply;
@@ -439,7 +494,7 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   if (fault.when == When::kBeforeTheFirstPrint) {
     // The running program cannot see the mended printer under Wine (above):
     // a program started now prints the same run.
-    session_.reset();
+    console_.reset();
     ASSERT_EQ(Run(20), games);
   }
   const Finished again = Finish();
