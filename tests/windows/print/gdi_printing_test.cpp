@@ -27,6 +27,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/fault_proxy.h"
 #include "tests/support/merged_environment.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"
@@ -504,6 +505,30 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   ASSERT_EQ(jobs.size(), jobs_before + 1);
   ExpectJob(jobs.back(), games);
   EXPECT_EQ(cups_->JobCount(), known_after_mending + 1);
+}
+
+// A print server that takes the connection and then says nothing: the
+// spooler's calls wait on it without end, and FinishJob must not. (Wine's
+// spooler stays stuck on it for the rest of the program, so there is no
+// mending it in the same program.)
+TEST_F(GdiPrintingTest, SilentPrintServerIsReportedInTimeAndTheDocumentKept) {
+  testing::FaultProxy proxy(cups_->folder() + "/cups.sock");
+  proxy.Set(testing::FaultProxy::Fault::kSilentBeforeRequest);
+  const std::string server = std::getenv("CUPS_SERVER");
+  setenv("CUPS_SERVER", proxy.socket_path().c_str(), 1);
+  Run(20);                                   // the console starts with the proxy
+  setenv("CUPS_SERVER", server.c_str(), 1);  // and this side talks to the server
+  const Finished failed = Finish();          // within the console's patience, or no reply
+  EXPECT_FALSE(failed.handed_over) << failed.reply;
+  EXPECT_EQ(failed.reason, "The print system did not answer in time.") << failed.reply;
+  EXPECT_TRUE(failed.holding);
+  EXPECT_TRUE(failed.unchanged);
+  const Finished again = Finish();
+  EXPECT_FALSE(again.handed_over) << again.reply;
+  EXPECT_EQ(again.reason, "The print system has not answered about the last job yet.")
+      << again.reply;
+  EXPECT_TRUE(again.unchanged);
+  EXPECT_EQ(cups_->JobCount(), 0u);
 }
 
 }  // namespace
