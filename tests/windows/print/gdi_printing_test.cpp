@@ -50,6 +50,7 @@ constexpr std::chrono::seconds kReplyPatience{30};
 class WineSessionEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
+    signal(SIGPIPE, SIG_IGN);  // a console that died is a failed reply, not the end of us
     std::string folder =
         (std::filesystem::temp_directory_path() / "drawmate-gdi-printing-XXXXXX").string();
     overlay_ = mkdtemp(folder.data());
@@ -179,15 +180,16 @@ class PrintConsole {
 // What FinishJob said, from the console's reply.
 struct Finished {
   bool handed_over = false, holding = false, unchanged = false;
+  int milliseconds = -1;  // how long FinishJob took, as the console measured it
   std::string reason, reply;
 };
 
 Finished ParseFinished(const std::string& reply) {
   static const std::regex format(
-      "finished handed_over=(\\d) holding=(\\d) unchanged=(\\d) ms=\\d+ reason=(.*)");
+      "finished handed_over=(\\d) holding=(\\d) unchanged=(\\d) ms=(\\d+) reason=(.*)");
   std::smatch m;
   if (!std::regex_match(reply, m, format)) return {.reason = "unreadable", .reply = reply};
-  return {m[1] == "1", m[2] == "1", m[3] == "1", m[4], reply};
+  return {m[1] == "1", m[2] == "1", m[3] == "1", std::stoi(m[4]), m[5], reply};
 }
 
 // The games a "run" wrote, as the console reported them: game -> its numbers.
@@ -394,6 +396,8 @@ TEST_F(GdiPrintingTest, TwentyGamesPrintAsOneJob) {
   const Finished finished = Finish();
   ASSERT_TRUE(finished.handed_over) << finished.reply;
   EXPECT_FALSE(finished.holding);
+  // A figure for the record (the test report's XML), not a target.
+  RecordProperty("finish_job_milliseconds", finished.milliseconds);
   const auto jobs = cups_->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   ExpectJob(jobs[0], games);
