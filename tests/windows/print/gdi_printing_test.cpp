@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -210,7 +211,7 @@ Games ParseWrote(const std::string& reply) {
 
 // One piece of text as placed on the page: the printer's own device units,
 // from the top-left corner of the printable area, at the text's baseline.
-struct Run {
+struct TextRun {
   int page;
   long x, y;
   std::string text;
@@ -218,7 +219,7 @@ struct Run {
 
 struct PostScriptPage {
   int dpi = 0;
-  std::vector<Run> runs;
+  std::vector<TextRun> runs;
 };
 
 // Reads the text runs of the PostScript that Wine's printer driver writes:
@@ -253,11 +254,13 @@ PostScriptPage ReadPostScript(const std::string& path) {
   return page;
 }
 
-// The name the job went by in the queue.
-std::string JobTitle(const std::string& job) {
-  std::ifstream in(job + ".title");
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The name the job went by in the queue.
+std::string JobTitle(const std::string& job) { return Slurp(job + ".title"); }
 
 // Checks a captured job: one page with the header one inch in from the left
 // edge of the printable area, then the games in order with their numbers, the
@@ -286,8 +289,8 @@ void ExpectJob(const std::string& job, const Games& games) {
   EXPECT_EQ(page.runs[0].x, page.dpi);  // one inch
   EXPECT_EQ(page.runs[1].x, page.dpi);
   // A game's line: "[Game n" at column 11, "]" at 19, then number, "-", number ...
-  std::vector<std::vector<const Run*>> lines;
-  for (const Run& run : page.runs) {
+  std::vector<std::vector<const TextRun*>> lines;
+  for (const TextRun& run : page.runs) {
     if (run.text.rfind("[Game", 0) == 0) {
       lines.push_back({&run});
     } else if (!lines.empty() && run.page == lines.back()[0]->page && run.y == lines.back()[0]->y) {
@@ -404,6 +407,27 @@ TEST_F(GdiPrintingTest, TwentyGamesPrintAsOneJob) {
   EXPECT_EQ(JobTitle(jobs[0]).rfind("Drawmate Zuvivad - Lotto - 20 games - ", 0), 0u)
       << JobTitle(jobs[0]);
   EXPECT_EQ(cups_->JobCount(), 1u);
+}
+
+TEST_F(GdiPrintingTest, GamesPastTheBottomGoOnToTheTopOfTheNextPageWithNoBlankPageAtTheEnd) {
+  const Games games = ParseWrote(Console().Ask("plain 60"));
+  ASSERT_TRUE(Finish().handed_over);
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectJob(jobs[0], games);
+  const PostScriptPage page = ReadPostScript(jobs[0]);
+  const int pages = page.runs.back().page;
+  ASSERT_GT(pages, 1) << "60 games fill more than one page";
+  for (int p = 2; p <= pages; ++p) {
+    const auto first = std::find_if(page.runs.begin(), page.runs.end(),
+                                    [&](const TextRun& run) { return run.page == p; });
+    ASSERT_NE(first, page.runs.end()) << "page " << p << " is blank";
+    EXPECT_EQ(first->text.rfind("[Game", 0), 0u) << "page " << p;
+    EXPECT_LT(first->y, page.dpi / 4) << "page " << p << " starts at the top";
+  }
+  const std::string postscript = Slurp(jobs[0]);
+  EXPECT_EQ(postscript.find("%%Page: " + std::to_string(pages + 1)), std::string::npos)
+      << "a blank page at the end";
 }
 
 TEST_F(GdiPrintingTest, DiscardedOrEmptyDocumentMakesNoJob) {
