@@ -6,13 +6,8 @@
 //
 // Wine cannot wait for a Linux program that a Windows program starts (it gets
 // no process handle back), so the server is driven from here, not from Wine.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -23,160 +18,27 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
 
 #include "tests/support/fault_proxy.h"
-#include "tests/support/merged_environment.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"
-
-extern char** environ;
+#include "tests/windows/print/print_console.h"
+#include "tests/windows/print/wine_postscript.h"
 
 namespace drawmate {
 namespace {
 
+using testing::PostScriptJob;
+using testing::PrintConsole;
 using testing::PrivateCups;
-
-// How long one reply may take: a guard against a hang, not a speed target.
-constexpr std::chrono::seconds kReplyPatience{30};
-
-// The run's Wine session (DRAWMATE_WINE_SESSION, or one of our own when the
-// program runs outside ctest), seen through a session folder of our own whose
-// environment names this process's print server: the run's session names
-// none, and sharing ours through its env.d would show it to every other
-// Windows test of the run. Same prefix, same wineserver.
-class WineSessionEnvironment final : public ::testing::Environment {
- public:
-  void SetUp() override {
-    signal(SIGPIPE, SIG_IGN);  // a console that died is a failed reply, not the end of us
-    std::string folder =
-        (std::filesystem::temp_directory_path() / "drawmate-gdi-printing-XXXXXX").string();
-    overlay_ = mkdtemp(folder.data());
-    if (!std::getenv("DRAWMATE_WINE_SESSION")) {
-      own_session_ = overlay_ + "/run-session";
-      testing::RunProcess({DRAWMATE_WINE_SESSION_SCRIPT, "start", own_session_});
-      setenv("DRAWMATE_WINE_SESSION", own_session_.c_str(), 1);
-    }
-  }
-  void TearDown() override {
-    if (!own_session_.empty())
-      testing::RunProcess({DRAWMATE_WINE_SESSION_SCRIPT, "stop", own_session_});
-    std::filesystem::remove_all(overlay_);
-  }
-
-  // A session folder for a program started now, with the print server that
-  // CUPS_SERVER names at this moment.
-  static std::string WithOurPrintServer() {
-    const std::filesystem::path session = std::getenv("DRAWMATE_WINE_SESSION");
-    std::ifstream shared(session / "env");
-    std::ofstream env(std::filesystem::path(overlay_) / "env");
-    env << shared.rdbuf() << "\nexport CUPS_SERVER='" << std::getenv("CUPS_SERVER") << "'\n";
-    return overlay_;
-  }
-
- private:
-  static inline std::string overlay_;
-  std::string own_session_;
-};
+using testing::ReadPostScript;
+using testing::TextRun;
 
 const ::testing::Environment* const kWineSession =
-    ::testing::AddGlobalTestEnvironment(new WineSessionEnvironment);
-
-// The console program under Wine, spoken to one line at a time.
-class PrintConsole {
- public:
-  PrintConsole() {
-    std::vector<std::string> inherited;
-    for (char** e = environ; *e; ++e) inherited.emplace_back(*e);
-    std::vector<std::string> env_strings = testing::MergedEnvironment(
-        inherited, {"DRAWMATE_WINE_SESSION=" + WineSessionEnvironment::WithOurPrintServer()});
-    std::vector<char*> env;
-    for (std::string& e : env_strings) env.push_back(e.data());
-    env.push_back(nullptr);
-
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    const char* argv[] = {DRAWMATE_WINE_RUN, DRAWMATE_GDI_PRINT_CONSOLE, nullptr};
-    // Its own process group, so that ending it ends Wine's loader with it.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    if (posix_spawn(&pid_, argv[0], &actions, &attributes, const_cast<char**>(argv), env.data()) !=
-        0)
-      pid_ = -1;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-  }
-
-  ~PrintConsole() {
-    if (pid_ > 0) {
-      Send("quit");
-      close(to_);
-      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      int status = 0;
-      while (waitpid(pid_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > give_up) {
-          kill(-pid_, SIGKILL);
-          waitpid(pid_, &status, 0);
-          break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-    }
-    close(from_);
-  }
-
-  bool started() const { return pid_ > 0; }
-
-  void Send(const std::string& line) {
-    const std::string text = line + "\n";
-    if (write(to_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return;
-  }
-
-  // The next line it writes, or "(no reply)" when none comes in time.
-  std::string Reply() {
-    const auto give_up = std::chrono::steady_clock::now() + kReplyPatience;
-    for (;;) {
-      const auto end = pending_.find('\n');
-      if (end != std::string::npos) {
-        std::string line = pending_.substr(0, end);
-        pending_.erase(0, end + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return line;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          give_up - std::chrono::steady_clock::now());
-      pollfd fd{from_, POLLIN, 0};
-      if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0)
-        return "(no reply)";
-      char buffer[4096];
-      const ssize_t n = read(from_, buffer, sizeof buffer);
-      if (n <= 0) return "(no reply)";
-      pending_.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-
-  std::string Ask(const std::string& line) {
-    Send(line);
-    return Reply();
-  }
-
- private:
-  pid_t pid_ = -1;
-  int to_ = -1, from_ = -1;
-  std::string pending_;
-};
+    ::testing::AddGlobalTestEnvironment(new testing::ConsoleWineSession);
 
 // What FinishJob said, from the console's reply.
 struct Finished {
@@ -209,51 +71,6 @@ Games ParseWrote(const std::string& reply) {
   return games;
 }
 
-// One piece of text as placed on the page: the printer's own device units,
-// from the top-left corner of the printable area, at the text's baseline.
-struct TextRun {
-  int page;
-  long x, y;
-  std::string text;
-};
-
-struct PostScriptPage {
-  int dpi = 0;
-  std::vector<TextRun> runs;
-};
-
-// Reads the text runs of the PostScript that Wine's printer driver writes:
-// "x y moveto" for each piece of text, then a "/name glyphshow" per character.
-PostScriptPage ReadPostScript(const std::string& path) {
-  static const std::map<std::string, char> kNames = {
-      {"space", ' '}, {"exclam", '!'}, {"hyphen", '-'}, {"bracketleft", '['}, {"bracketright", ']'},
-      {"zero", '0'},  {"one", '1'},    {"two", '2'},    {"three", '3'},       {"four", '4'},
-      {"five", '5'},  {"six", '6'},    {"seven", '7'},  {"eight", '8'},       {"nine", '9'}};
-  static const std::regex moveto("^(-?\\d+) (-?\\d+) moveto$");
-  static const std::regex glyph("^/(\\S+) glyphshow$");
-  static const std::regex scale("^72 (\\d+) div 72 (\\d+) div scale$");
-  PostScriptPage page;
-  int number = 0;
-  std::ifstream in(path);
-  std::smatch m;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("%%Page: ", 0) == 0) {
-      ++number;
-    } else if (std::regex_match(line, m, scale)) {
-      page.dpi = std::stoi(m[1]);
-    } else if (std::regex_match(line, m, moveto)) {
-      page.runs.push_back({number, std::stol(m[1]), std::stol(m[2]), {}});
-    } else if (std::regex_match(line, m, glyph) && !page.runs.empty()) {
-      const std::string name = m[1];
-      const auto known = kNames.find(name);
-      page.runs.back().text += name.size() == 1        ? name[0]
-                               : known != kNames.end() ? known->second
-                                                       : '?';
-    }
-  }
-  return page;
-}
-
 std::string Slurp(const std::string& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -282,7 +99,7 @@ void ExpectJob(const std::string& job, const Games& games) {
     ASSERT_NE(at, std::string::npos) << "game " << g + 1 << " (" << line << ") in\n" << text;
   }
 
-  const PostScriptPage page = ReadPostScript(job);
+  const PostScriptJob page = ReadPostScript(job);
   ASSERT_GT(page.dpi, 0);
   ASSERT_GE(page.runs.size(), 2u);
   EXPECT_EQ(page.runs[0].text, "Drawmate Zuvivad for Windows 95");
@@ -415,7 +232,7 @@ TEST_F(GdiPrintingTest, GamesPastTheBottomGoOnToTheTopOfTheNextPageWithNoBlankPa
   const auto jobs = cups_->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   ExpectJob(jobs[0], games);
-  const PostScriptPage page = ReadPostScript(jobs[0]);
+  const PostScriptJob page = ReadPostScript(jobs[0]);
   const int pages = page.runs.back().page;
   ASSERT_GT(pages, 1) << "60 games fill more than one page";
   for (int p = 2; p <= pages; ++p) {
@@ -503,6 +320,7 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
     Run(2);
     ASSERT_TRUE(Finish().handed_over);
     jobs_before = 1;
+    ASSERT_EQ(cups_->CapturedJobs(1).size(), 1u);  // printed, before the server is broken
   }
   fault.make(*cups_);
   const Games games = Run(20);
