@@ -19,7 +19,8 @@ windows: deps
 	cmake --preset windows
 	cmake --build --preset windows -j $$(nproc)
 
-bench: deps
+bench:
+	scripts/install-deps bench
 	cmake --preset release
 	cmake --build --preset release -j $$(nproc)
 	bench/run-benchmarks build/release
