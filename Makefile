@@ -22,7 +22,8 @@ windows: deps
 	cd build/windows && cpack
 	@ls build/windows/drawmate-zuvivad-*-win64.*
 
-bench: deps
+bench:
+	scripts/install-deps bench
 	cmake --preset release
 	cmake --build --preset release -j $$(nproc)
 	bench/run-benchmarks build/release

@@ -1,51 +1,92 @@
 #include "ui/frm_lotto.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <algorithm>
 
+#include "engine/pick_text.h"
+#include "ui/built_in_artwork.h"
+#include "ui/desktop_scale.h"
 #include "ui/flag_background.h"
+#include "ui/menu_keyboard.h"
+#include "ui/scroll_bar_keys.h"
 #include "ui/twips.h"
-
-// The picture and icon live in this library's resources, which a static
-// library must register itself.
-static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 namespace drawmate {
 
 namespace {
 
-// Back and text colours. The toolkit draws a disabled control's text grey; a
-// display that only shows (the count, the result rows) keeps its text colour
-// when disabled too, so that the numbers stay readable.
-enum class WhenDisabled { kGreyText, kSameText };
+// A control on a fixed white back gets black text whatever the desktop's
+// theme: a dark theme's standard text colour is white, which would vanish on
+// it. Its disabled style is a grey that still reads on white (6.5:1, where
+// the toolkit's own disabled grey gives 1.9:1); a display that only shows (the
+// count, the result rows) keeps black when disabled.
+enum class WhenDisabled { kReadableGrey, kSameText };
 
-void SetColours(QWidget* w, std::optional<QColor> back, std::optional<QColor> text,
-                WhenDisabled disabled = WhenDisabled::kGreyText) {
+constexpr QRgb kReadableDisabledGrey = 0x5e5e5e;
+
+void SetWhiteBack(QWidget* w, WhenDisabled disabled) {
   QPalette palette = w->palette();
-  if (back) {
-    palette.setColor(w->backgroundRole(), *back);
-    palette.setColor(QPalette::Window, *back);
-    palette.setColor(QPalette::Base, *back);
-    w->setAutoFillBackground(true);
-  }
-  if (text) {
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      if (group == QPalette::Disabled && disabled == WhenDisabled::kGreyText) continue;
-      palette.setColor(group, QPalette::WindowText, *text);
-      palette.setColor(group, QPalette::Text, *text);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor text = group == QPalette::Disabled && disabled == WhenDisabled::kReadableGrey
+                            ? QColor(kReadableDisabledGrey)
+                            : QColor(Qt::black);
+    for (auto role : {w->backgroundRole(), QPalette::Window, QPalette::Base, QPalette::Button}) {
+      palette.setColor(group, role, Qt::white);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(group, role, text);
     }
   }
+  w->setAutoFillBackground(true);
   w->setPalette(palette);
 }
 
-std::optional<QColor> ToQColor(std::optional<Colour> colour) {
-  if (!colour) return std::nullopt;
-  return QColor(colour->red, colour->green, colour->blue);
+// The widest of `texts` in `font`.
+QString Widest(const QFont& font, const QStringList& texts) {
+  const QFontMetrics metrics(font);
+  QString widest;
+  for (const QString& text : texts) {
+    if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
+  }
+  return widest;
+}
+
+// The widest row any game can show: its widest number in every place.
+QString WidestRowCaption(const QFont& font) {
+  QStringList captions;
+  for (GameKind kind : kAllGameKinds) {
+    const GameRule& rule = RuleOf(kind);
+    QStringList numbers;
+    for (int n = rule.lowest; n <= rule.highest; ++n) {
+      numbers << QString::fromStdString(NumberText(static_cast<std::int16_t>(n)));
+    }
+    const QString widest = Widest(font, numbers);
+    QStringList places;
+    for (int k = 0; k < rule.count; ++k) places << widest;
+    captions << places.join(QStringLiteral("  - "));
+  }
+  return Widest(font, captions);
+}
+
+// A message box sizes itself to its text, and a long title then ends in "…"
+// on the window manager's title bar. Room for the title in a bold title font,
+// beside the frame's icon and buttons, keeps it whole.
+void KeepTheTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+  title_font.setBold(true);
+  const QFontMetrics metrics(title_font);
+  const int room = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QPushButton* CommandButton(QWidget* parent, const ControlDesign& design) {
@@ -71,7 +112,6 @@ QLabel* Label(QWidget* parent, const ControlDesign& design) {
 TextBox* TextBoxFor(QWidget* parent, const ControlDesign& design) {
   auto* box = new TextBox(parent);
   box->setText(QString::fromUtf8(design.caption));
-  box->setReadOnly(true);
   return box;
 }
 
@@ -97,10 +137,9 @@ Qt::FocusPolicy FocusPolicyOf(const ControlDesign& design) {
 frmLotto::frmLotto(RandomSource& source, PrinterDevice& printer, WindowPlatform& platform,
                    QWidget* parent)
     : QMainWindow(parent), form_(*this, source, printer, platform) {
-  RegisterResources();
   setObjectName("frmLotto");
   setWindowTitle(QString::fromUtf8(kWindowDesign.caption));
-  setWindowIcon(QIcon(QStringLiteral(":/drawmate/icon.ico")));
+  setWindowIcon(ProgramIcon());
   // A fixed single border: no maximise box, no resizing.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -141,8 +180,10 @@ QWidget* frmLotto::CreateControl(const ControlDesign& design, QWidget* client) {
   }
   w->setObjectName(design.name);
   w->setFocusPolicy(FocusPolicyOf(design));
-  SetColours(w, ToQColor(design.back), ToQColor(design.text),
-             design.readable_when_disabled ? WhenDisabled::kSameText : WhenDisabled::kGreyText);
+  if (design.back) {
+    SetWhiteBack(
+        w, design.readable_when_disabled ? WhenDisabled::kSameText : WhenDisabled::kReadableGrey);
+  }
   const TwipRect& place = design.place;
   PlaceInTwips(w, place.left, place.top, place.width, place.height);
   w->setEnabled(design.enabled);
@@ -154,8 +195,8 @@ QWidget* frmLotto::CreateControl(const ControlDesign& design, QWidget* client) {
 void frmLotto::CreateControls() {
   auto* client = new FlagBackground(this);
   client->setObjectName("clientArea");
-  client->setFixedSize(TwipsToPixels(kWindowDesign.client_width),
-                       TwipsToPixels(kWindowDesign.client_height));
+  client->setFixedSize(TwipsToPixels(this, kWindowDesign.client_width),
+                       TwipsToPixels(this, kWindowDesign.client_height));
   setCentralWidget(client);
 
   for (const ControlDesign& design : kControlDesigns) {
@@ -180,6 +221,20 @@ void frmLotto::CreateControls() {
   lblSet.push_back(static_cast<QLabel*>(widget(ControlId::lblSet)));
   rows_.push_back(std::make_unique<QtControl>(lblSet[0], 0));
 
+  // Its access key takes the focus to the scroll bar, which Tab never reaches.
+  lblHowMany->setText(QStringLiteral("How &Many Games?"));
+  // Not a tab stop; a click or the label's access key gives it the focus, and
+  // then the arrows, Page Up and Down, Home and End set the count.
+  hsbHowMany->setFocusPolicy(Qt::ClickFocus);
+  new ScrollBarKeys(hsbHowMany);
+  lblHowMany->setBuddy(hsbHowMany);
+  // A disabled label's own access key is never delivered; the window takes
+  // the same key and does what the buddy would.
+  auto* to_count = new QShortcut(QKeySequence::mnemonic(lblHowMany->text()), this);
+  connect(to_count, &QShortcut::activated, this, [this] {
+    if (hsbHowMany->isEnabled()) hsbHowMany->setFocus(Qt::ShortcutFocusReason);
+  });
+
   // The controls show in the toolkit's standard control font, not the
   // window's: it is the one every user's desktop is set up to read.
   for (QWidget* w : client->findChildren<QWidget*>()) {
@@ -187,6 +242,7 @@ void frmLotto::CreateControls() {
     standard.setResolveMask(QFont::AllPropertiesResolved);  // not inherited from the window
     w->setFont(standard);
   }
+  FitToTheDesktopFont();
 
   // Tab order as the design numbers it; Qt skips what cannot take the focus.
   std::array<const ControlDesign*, kControlCount> by_tab{};
@@ -195,6 +251,28 @@ void frmLotto::CreateControls() {
             [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });
   for (std::size_t i = 1; i < by_tab.size(); ++i) {
     setTabOrder(widget(by_tab[i - 1]->id), widget(by_tab[i]->id));
+  }
+}
+
+void frmLotto::FitToTheDesktopFont() {
+  std::vector<TextRoom> rooms;
+  for (QWidget* c : std::initializer_list<QWidget*>{cmdDoQuickPick, cmdPrint, cmdClear, cmdExit,
+                                                    opt6, opt5, opt4, opt3, lblHowMany}) {
+    rooms.push_back({c, {}});
+  }
+  QStringList counts;
+  for (int n = hsbHowMany->minimum(); n <= hsbHowMany->maximum(); ++n) {
+    counts << QString::fromStdString(NumberText(static_cast<std::int16_t>(n)));
+  }
+  rooms.push_back({txtHowMany, Widest(txtHowMany->font(), counts)});
+  rooms.push_back({lblSet[0], WidestRowCaption(lblSet[0]->font())});
+  SetTwipsPerPixel(this, FittingTwipsPerPixel(rooms));
+
+  QWidget* client = centralWidget();
+  client->setFixedSize(TwipsToPixels(this, kWindowDesign.client_width),
+                       TwipsToPixels(this, kWindowDesign.client_height));
+  for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (IsPlacedInTwips(c)) PlaceAgainInTwips(c);
   }
 }
 
@@ -218,6 +296,12 @@ void frmLotto::CreateMenus() {
     menu_items_[i] = std::make_unique<QtMenuItem>(actions[i]);
   }
   menu_actions_ = actions;
+
+  // The bar in the menus' own standard font, not the window's bold one.
+  QFont menu_font = QApplication::font("QMenu");
+  menu_font.setResolveMask(QFont::AllPropertiesResolved);
+  menuBar()->setFont(menu_font);
+  new MenuBarKeyboard(menuBar());
   auto action = [&actions](MenuId id) { return actions[static_cast<std::size_t>(id)]; };
   auto menu = [&menus](MenuId id) { return menus[static_cast<std::size_t>(id)]; };
   mnuDrawmate = menu(MenuId::mnuDrawmate);
@@ -251,18 +335,35 @@ void frmLotto::ConnectNotifications() {
 }
 
 TwipSize frmLotto::WindowOuterSize() const {
+  const double ratio = TwipsPerPixelOf(this);
   const QRect outer = frameGeometry();
-  return {outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel};
+  return {outer.width() * ratio, outer.height() * ratio};
 }
+
+double frmLotto::TwipsPerPixel() const { return TwipsPerPixelOf(this); }
 
 void frmLotto::SetWindowTop(float twips) {
   top_ = twips;
-  move(x(), TwipsToPixels(top_));
+  move(x(), TwipsToPixels(this, top_));
 }
 
 void frmLotto::SetWindowLeft(float twips) {
   left_ = twips;
-  move(TwipsToPixels(left_), y());
+  move(TwipsToPixels(this, left_), y());
+}
+
+bool frmLotto::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // A window manager tells the frame only once it has framed the shown
+  // window; until then the outer size leaves the title bar out. Centre once
+  // more with the frame it reports.
+  if (!centred_in_frame_ && isVisible() && frameGeometry().size() != geometry().size() &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+       event->type() == QEvent::Show)) {
+    centred_in_frame_ = true;
+    form_.Form_Load();
+  }
+  return handled;
 }
 
 void frmLotto::ShowMessage(const Message& message) {
@@ -274,6 +375,7 @@ void frmLotto::ShowMessage(const Message& message) {
   }
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
   box.setObjectName("aboutBox");
+  KeepTheTitleWhole(box);
   box.exec();
 }
 
@@ -296,8 +398,8 @@ Control& frmLotto::LoadRow(int k) {
   row->setAutoFillBackground(model->autoFillBackground());
   row->setFont(model->font());
   row->setEnabled(model->isEnabled());
-  PlaceInTwips(row, LeftInTwips(model), TopInTwips(model), DesignOf(ControlId::lblSet).place.width,
-               DesignOf(ControlId::lblSet).place.height);
+  PlaceInTwips(row, LeftInTwips(model), TopInTwips(model), WidthInTwips(model),
+               HeightInTwips(model));
   row->setVisible(false);
   lblSet.push_back(row);
   rows_.push_back(std::make_unique<QtControl>(row, k));

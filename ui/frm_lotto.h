@@ -31,6 +31,9 @@
 
 namespace drawmate {
 
+// The count's name for assistive technology: the label's caption, without its access key.
+inline constexpr const char* kHowManyName = "How Many Games?";
+
 class frmLotto final : public QMainWindow,  // NOLINT(readability-identifier-naming)
                        private FormToolkit {
   Q_OBJECT
@@ -50,7 +53,8 @@ class frmLotto final : public QMainWindow,  // NOLINT(readability-identifier-nam
 
   bool IsPrintingOn() const { return mnuPrintOn->isChecked(); }
 
-  // Where Form_Load put the window, in twips, before any pixel rounding.
+  // Where Form_Load put the window, in twips, before any pixel rounding (and
+  // where it put it again once a window manager told the frame).
   float Left() const { return left_; }
   float Top() const { return top_; }
 
@@ -81,12 +85,15 @@ class frmLotto final : public QMainWindow,  // NOLINT(readability-identifier-nam
   QAction* mnuAbout;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* CreateControl(const ControlDesign& design, QWidget* client);
   void CreateControls();
   void CreateMenus();
+  // The twips-to-pixels ratio at which the desktop's fonts fit the design.
+  void FitToTheDesktopFont();
   void ConnectNotifications();
 
   // FormToolkit.
@@ -96,6 +103,7 @@ class frmLotto final : public QMainWindow,  // NOLINT(readability-identifier-nam
   Control& LoadRow(int k) override;
   void UnloadRow(int k) override;
   TwipSize WindowOuterSize() const override;
+  double TwipsPerPixel() const override;
   void SetWindowTop(float twips) override;
   void SetWindowLeft(float twips) override;
   void ShowMessage(const Message& message) override;
@@ -107,6 +115,7 @@ class frmLotto final : public QMainWindow,  // NOLINT(readability-identifier-nam
   std::vector<std::unique_ptr<QtControl>> rows_;  // beside lblSet, element for element
   float left_ = 0;
   float top_ = 0;
+  bool centred_in_frame_ = false;
 };
 
 }  // namespace drawmate

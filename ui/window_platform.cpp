@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/twips.h"
-
 namespace drawmate {
 
-TwipSize DesktopPlatform::ScreenSizeInTwips() const {
+TwipSize DesktopPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
-  return {screen->size().width() * kTwipsPerPixel, screen->size().height() * kTwipsPerPixel};
+  return {screen->size().width() * twips_per_pixel, screen->size().height() * twips_per_pixel};
 }
 
 void DesktopPlatform::EndProgram() {

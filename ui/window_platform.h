@@ -10,7 +10,7 @@ namespace drawmate {
 
 class DesktopPlatform final : public WindowPlatform {
  public:
-  TwipSize ScreenSizeInTwips() const override;
+  TwipSize ScreenSizeInTwips(double twips_per_pixel) const override;
   [[noreturn]] void EndProgram() override;
 };
 

@@ -26,7 +26,9 @@ class NullPrinter final : public drawmate::PrinterDevice {
 
 class StayingPlatform final : public drawmate::WindowPlatform {
  public:
-  drawmate::TwipSize ScreenSizeInTwips() const override { return {19200, 14400}; }
+  drawmate::TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
+    return {1280 * twips_per_pixel, 960 * twips_per_pixel};
+  }
   void EndProgram() override {}
 };
 

@@ -1,90 +1,57 @@
 #include "print/windows/default_printer_device.h"
 
-#include <windows.h>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <type_traits>
-
-#include "print/windows/gdi_page_painter.h"
-#include "print/windows/wide_text.h"
+#include "print/windows/spooler_job.h"
 
 namespace drawmate {
 
-namespace {
+struct DefaultPrinterDevice::Attempt {
+  explicit Attempt(const HeldDocument& d) : document(d) {}
 
-using GetDefaultPrinterFunction = BOOL(WINAPI*)(LPWSTR, LPDWORD);
-
-// The spooler's library is loaded on the first print, not when the program
-// starts: most starts print nothing, and under Wine the library asks the print
-// server for all its printers as soon as it is loaded.
-GetDefaultPrinterFunction SpoolerGetDefaultPrinter() {
-  static const GetDefaultPrinterFunction function = [] {
-    const HMODULE spooler = LoadLibraryW(L"winspool.drv");
-    const FARPROC found = spooler ? GetProcAddress(spooler, "GetDefaultPrinterW") : nullptr;
-    return reinterpret_cast<GetDefaultPrinterFunction>(reinterpret_cast<void (*)()>(found));
-  }();
-  return function;
-}
-
-std::optional<std::wstring> DefaultPrinterName(GetDefaultPrinterFunction get_default_printer) {
-  DWORD size = 0;
-  get_default_printer(nullptr, &size);
-  if (size == 0) return std::nullopt;
-  std::wstring name(size, L'\0');
-  if (!get_default_printer(name.data(), &size)) return std::nullopt;
-  name.resize(size > 0 ? size - 1 : 0);  // the size counted the closing null
-  if (name.empty()) return std::nullopt;
-  return name;
-}
-
-std::string Quoted(const std::wstring& name) { return "\u201c" + Narrowed(name) + "\u201d"; }
-
-// `what`, then the system's reason for the last failure when it gives one.
-std::string Because(const std::string& what, DWORD error) {
-  const std::string detail = SystemErrorText(error);
-  return what + (detail.empty() ? std::string(".") : ": " + detail + ".");
-}
-
-struct DcDeleter {
-  void operator()(HDC dc) const { DeleteDC(dc); }
+  const HeldDocument document;
+  std::atomic<bool> given_up = false;
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  PrintOutcome outcome;
 };
-using PrinterDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
 
-}  // namespace
+DefaultPrinterDevice::DefaultPrinterDevice() = default;
+DefaultPrinterDevice::~DefaultPrinterDevice() = default;
 
 PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
-  const GetDefaultPrinterFunction get_default_printer = SpoolerGetDefaultPrinter();
-  if (!get_default_printer) {
-    return PrintOutcome::Failed("Printing is not available: the print spooler cannot be loaded.");
+  if (late_) {
+    std::unique_lock lock(late_->mutex);
+    if (!late_->done) {
+      return PrintOutcome::Failed("The print system has not answered about the last job yet.");
+    }
+    // A job given up on while stuck inside EndDoc can still get through: that
+    // document is printed, and printing it again would print it twice.
+    const bool printed_late = late_->outcome.handed_over && late_->document == document;
+    lock.unlock();
+    late_.reset();
+    if (printed_late) return PrintOutcome::Done();
   }
-  const auto name = DefaultPrinterName(get_default_printer);
-  if (!name) return PrintOutcome::Failed("There is no default printer.");
 
-  SetLastError(ERROR_SUCCESS);
-  const PrinterDc dc(CreateDCW(L"WINSPOOL", name->c_str(), nullptr, nullptr));
-  if (!dc) {
-    return PrintOutcome::Failed(
-        Because("The printer " + Quoted(*name) + " could not be opened", GetLastError()));
-  }
+  auto attempt = std::make_shared<Attempt>(document);
+  std::thread([attempt] {
+    PrintOutcome outcome = PrintOnDefaultPrinter(attempt->document, attempt->given_up);
+    const std::lock_guard lock(attempt->mutex);
+    attempt->outcome = std::move(outcome);
+    attempt->done = true;
+    attempt->finished.notify_all();
+  }).detach();
 
-  const std::string refused = "The printer " + Quoted(*name) + " did not take the job";
-  DOCINFOW info{};
-  info.cbSize = sizeof info;
-  info.lpszDocName = kPrintDocumentName;
-  SetLastError(ERROR_SUCCESS);
-  if (StartDocW(dc.get(), &info) <= 0) {
-    return PrintOutcome::Failed(Because(refused, GetLastError()));
+  std::unique_lock lock(attempt->mutex);
+  if (attempt->finished.wait_for(lock, kPatience, [&] { return attempt->done; })) {
+    return attempt->outcome;
   }
-  if (!PaintDocument(document, dc.get())) {
-    const DWORD error = GetLastError();
-    AbortDoc(dc.get());  // never leave half a job behind
-    return PrintOutcome::Failed(Because("The page could not be drawn", error));
-  }
-  SetLastError(ERROR_SUCCESS);
-  if (EndDoc(dc.get()) <= 0) return PrintOutcome::Failed(Because(refused, GetLastError()));
-  return PrintOutcome::Done();
+  attempt->given_up = true;
+  late_ = attempt;
+  return PrintOutcome::Failed("The print system did not answer in time.");
 }
 
 }  // namespace drawmate

@@ -1,5 +1,6 @@
 // The window's platform edge for tests: a screen of any size, and an "end the
-// program" that only counts.
+// program" that only counts. The size is given in twips at the designed 15 to
+// the pixel; a window with another ratio sees the same pixels in its twips.
 #pragma once
 
 #include "ui/core/window_platform.h"
@@ -8,14 +9,17 @@ namespace drawmate::testing {
 
 class TestPlatform final : public WindowPlatform {
  public:
-  explicit TestPlatform(TwipSize screen_twips = {19200, 14400}) : screen_(screen_twips) {}
-  TwipSize ScreenSizeInTwips() const override { return screen_; }
+  explicit TestPlatform(TwipSize screen_twips = {19200, 14400})
+      : screen_pixels_{screen_twips.width / 15.0, screen_twips.height / 15.0} {}
+  TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
+    return {screen_pixels_.width * twips_per_pixel, screen_pixels_.height * twips_per_pixel};
+  }
   void EndProgram() override { ++ended; }
 
   int ended = 0;
 
  private:
-  TwipSize screen_;
+  TwipSize screen_pixels_;  // the screen's size in pixels
 };
 
 }  // namespace drawmate::testing

@@ -76,6 +76,8 @@ class FormToolkit {
   // The window's outer size (frame, title and menu bar included) and its place
   // on the screen, in twips.
   virtual TwipSize WindowOuterSize() const = 0;
+  // How many twips make a pixel of this window: 15 on the reference screen.
+  virtual double TwipsPerPixel() const = 0;
   virtual void SetWindowTop(float twips) = 0;
   virtual void SetWindowLeft(float twips) = 0;
 

@@ -44,12 +44,23 @@ LottoForm::Handler LottoForm::ClickHandlerOf(MenuId id) {
   }
 }
 
+namespace {
+
+// Centred as designed; a window larger than the screen keeps its top-left
+// corner on it, so that the title bar and the menu bar stay within reach.
+float CentredOrAtTheEdge(double screen, double window) {
+  if (window > screen) return 0.0F;
+  return static_cast<float>(screen / 2.0 - window / 2.0);
+}
+
+}  // namespace
+
 void LottoForm::Form_Load() {
   // Vertically first; each value in double precision, then set in single.
-  const TwipSize screen = platform_.ScreenSizeInTwips();
+  const TwipSize screen = platform_.ScreenSizeInTwips(toolkit_.TwipsPerPixel());
   const TwipSize outer = toolkit_.WindowOuterSize();
-  toolkit_.SetWindowTop(static_cast<float>(screen.height / 2.0 - outer.height / 2.0));
-  toolkit_.SetWindowLeft(static_cast<float>(screen.width / 2.0 - outer.width / 2.0));
+  toolkit_.SetWindowTop(CentredOrAtTheEdge(screen.height, outer.height));
+  toolkit_.SetWindowLeft(CentredOrAtTheEdge(screen.width, outer.width));
 }
 
 void LottoForm::Form_Terminate() { print_job_.DiscardJob(); }

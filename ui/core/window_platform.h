@@ -1,7 +1,7 @@
 // What the window needs of the desktop beyond its widgets: the screen's size
 // and ending the program. A seam, so tests can give any screen and keep running.
 //
-//   TwipSize screen = platform.ScreenSizeInTwips();   // {19200, 14400} on 1280 x 960
+//   TwipSize screen = platform.ScreenSizeInTwips(15);   // {19200, 14400} on 1280 x 960
 //   platform.EndProgram();                            // never returns in the program
 #pragma once
 
@@ -16,8 +16,9 @@ struct TwipSize {
 class WindowPlatform {
  public:
   virtual ~WindowPlatform() = default;
-  // The screen's Width and Height, in twips.
-  virtual TwipSize ScreenSizeInTwips() const = 0;
+  // The screen's Width and Height, in twips at the window's ratio of twips to
+  // pixels (15 on the reference screen).
+  virtual TwipSize ScreenSizeInTwips(double twips_per_pixel) const = 0;
   // Ends the program at once with status 0: no further notification runs.
   virtual void EndProgram() = 0;
 };

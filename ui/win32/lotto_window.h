@@ -18,6 +18,7 @@
 #include "print/printer_device.h"
 #include "ui/core/lotto_form.h"
 #include "ui/win32/win32_control.h"
+#include "ui/win32/win32_twips.h"
 
 namespace drawmate::win32 {
 
@@ -68,6 +69,7 @@ class LottoWindow final : private FormToolkit {
   Control& LoadRow(int k) override;
   void UnloadRow(int k) override;
   TwipSize WindowOuterSize() const override;
+  double TwipsPerPixel() const override { return kTwipsPerInch / dpi_; }
   void SetWindowTop(float twips) override;
   void SetWindowLeft(float twips) override;
   void ShowMessage(const Message& message) override;

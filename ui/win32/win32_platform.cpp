@@ -2,14 +2,11 @@
 
 #include <windows.h>
 
-#include "ui/win32/win32_twips.h"
-
 namespace drawmate::win32 {
 
-TwipSize Win32Platform::ScreenSizeInTwips() const {
-  const UINT dpi = GetDpiForSystem();
-  return {PixelsToTwips(GetSystemMetrics(SM_CXSCREEN), dpi),
-          PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), dpi)};
+TwipSize Win32Platform::ScreenSizeInTwips(double twips_per_pixel) const {
+  return {GetSystemMetrics(SM_CXSCREEN) * twips_per_pixel,
+          GetSystemMetrics(SM_CYSCREEN) * twips_per_pixel};
 }
 
 void Win32Platform::EndProgram() {

@@ -11,7 +11,7 @@ namespace drawmate::win32 {
 
 class Win32Platform final : public WindowPlatform {
  public:
-  TwipSize ScreenSizeInTwips() const override;
+  TwipSize ScreenSizeInTwips(double twips_per_pixel) const override;
   [[noreturn]] void EndProgram() override;
 };
 

@@ -143,6 +143,7 @@ class FakeToolkit final : public FormToolkit {
     loaded_.pop_back();
   }
   TwipSize WindowOuterSize() const override { return outer_; }
+  double TwipsPerPixel() const override { return 15; }
   void SetWindowTop(float twips) override {
     top = twips;
     log.push_back("Window.Top");

@@ -355,30 +355,27 @@ TEST(LottoFormTest, HowManyTextFollowsTheScrollBarByChangeAndByScroll) {
   EXPECT_EQ(t.form.MaxID, 20);
 }
 
-struct CentringCase {
-  TwipSize screen;
-  int sign;  // of the Top and Left that result
-};
+// Centred; on a screen smaller than the window, the corner stays on it.
+class LottoFormCentringTest : public ::testing::TestWithParam<TwipSize> {};
 
-class LottoFormCentringTest : public ::testing::TestWithParam<CentringCase> {};
-
-TEST_P(LottoFormCentringTest, TopThenLeftAreHalfTheDifferences) {
+TEST_P(LottoFormCentringTest, TopThenLeftAreHalfTheDifferencesOrTheEdge) {
   const TwipSize outer{9600, 7125};
-  FormUnderTest t(GetParam().screen, outer);
+  const TwipSize screen = GetParam();
+  FormUnderTest t(screen, outer);
   t.form.Form_Load();
   EXPECT_EQ(t.toolkit.log, (Log{"Window.Top", "Window.Left"}));
-  const TwipSize screen = GetParam().screen;
-  EXPECT_EQ(t.toolkit.top, static_cast<float>(screen.height / 2.0 - outer.height / 2.0));
-  EXPECT_EQ(t.toolkit.left, static_cast<float>(screen.width / 2.0 - outer.width / 2.0));
-  auto sign = [](float v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
-  EXPECT_EQ(sign(t.toolkit.top), GetParam().sign);
-  EXPECT_EQ(sign(t.toolkit.left), GetParam().sign);
+  auto expected = [](double s, double w) {
+    return w > s ? 0.0F : static_cast<float>(s / 2.0 - w / 2.0);
+  };
+  EXPECT_EQ(t.toolkit.top, expected(screen.height, outer.height));
+  EXPECT_EQ(t.toolkit.left, expected(screen.width, outer.width));
+  EXPECT_GE(t.toolkit.top, 0.0F);
+  EXPECT_GE(t.toolkit.left, 0.0F);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LottoFormCentringTest,
-                         ::testing::Values(CentringCase{{19200, 14400}, 1},
-                                           CentringCase{{9600, 7125}, 0},
-                                           CentringCase{{6000, 4500}, -1}));
+                         ::testing::Values(TwipSize{19200, 14400}, TwipSize{9600, 7125},
+                                           TwipSize{6000, 4500}, TwipSize{6000, 14400}));
 
 }  // namespace
 }  // namespace drawmate::testing

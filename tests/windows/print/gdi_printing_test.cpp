@@ -1,145 +1,61 @@
 // Printing through GDI for real: the Windows print job runs under Wine (the
-// session program, gdi_print_session.exe) and prints on the default printer of
+// console program, gdi_print_console.exe) and prints on the default printer of
 // a private print server, whose queue captures every job as the PostScript it
 // received. This Linux side starts that server, breaks and mends it between two
 // FinishJob calls of one job, and reads the jobs back.
 //
 // Wine cannot wait for a Linux program that a Windows program starts (it gets
 // no process handle back), so the server is driven from here, not from Wine.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
 
+#include "tests/support/fault_proxy.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"
-#include "tests/support/wine_session_settings.h"
-
-extern char** environ;
+#include "tests/windows/print/print_console.h"
+#include "tests/windows/print/wine_postscript.h"
 
 namespace drawmate {
 namespace {
 
+using testing::PostScriptJob;
+using testing::PrintConsole;
 using testing::PrivateCups;
+using testing::ReadPostScript;
+using testing::TextRun;
 
-// How long one reply may take: a guard against a hang, not a speed target.
-constexpr std::chrono::seconds kReplyPatience{30};
+const ::testing::Environment* const kWineSession =
+    ::testing::AddGlobalTestEnvironment(new testing::ConsoleWineSession);
 
-// The session program under Wine, spoken to one line at a time.
-class WineSession {
- public:
-  WineSession() {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    const char* argv[] = {DRAWMATE_WINE_RUN, DRAWMATE_GDI_PRINT_SESSION, nullptr};
-    // Its own process group, so that ending it ends Wine's loader with it.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    if (posix_spawn(&pid_, argv[0], &actions, &attributes, const_cast<char**>(argv), environ) != 0)
-      pid_ = -1;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-  }
-
-  ~WineSession() {
-    if (pid_ > 0) {
-      Send("quit");
-      close(to_);
-      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      int status = 0;
-      while (waitpid(pid_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > give_up) {
-          kill(-pid_, SIGKILL);
-          waitpid(pid_, &status, 0);
-          break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-    }
-    close(from_);
-  }
-
-  bool started() const { return pid_ > 0; }
-
-  void Send(const std::string& line) {
-    const std::string text = line + "\n";
-    if (write(to_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return;
-  }
-
-  // The next line it writes, or "(no reply)" when none comes in time.
-  std::string Reply() {
-    const auto give_up = std::chrono::steady_clock::now() + kReplyPatience;
-    for (;;) {
-      const auto end = pending_.find('\n');
-      if (end != std::string::npos) {
-        std::string line = pending_.substr(0, end);
-        pending_.erase(0, end + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return line;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          give_up - std::chrono::steady_clock::now());
-      pollfd fd{from_, POLLIN, 0};
-      if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0)
-        return "(no reply)";
-      char buffer[4096];
-      const ssize_t n = read(from_, buffer, sizeof buffer);
-      if (n <= 0) return "(no reply)";
-      pending_.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-
-  std::string Ask(const std::string& line) {
-    Send(line);
-    return Reply();
-  }
-
- private:
-  pid_t pid_ = -1;
-  int to_ = -1, from_ = -1;
-  std::string pending_;
-};
-
-// What FinishJob said, from the session's reply.
+// What FinishJob said, from the console's reply.
 struct Finished {
   bool handed_over = false, holding = false, unchanged = false;
+  int milliseconds = -1;  // how long FinishJob took, as the console measured it
   std::string reason, reply;
 };
 
 Finished ParseFinished(const std::string& reply) {
   static const std::regex format(
-      "finished handed_over=(\\d) holding=(\\d) unchanged=(\\d) ms=\\d+ reason=(.*)");
+      "finished handed_over=(\\d) holding=(\\d) unchanged=(\\d) ms=(\\d+) reason=(.*)");
   std::smatch m;
   if (!std::regex_match(reply, m, format)) return {.reason = "unreadable", .reply = reply};
-  return {m[1] == "1", m[2] == "1", m[3] == "1", m[4], reply};
+  return {m[1] == "1", m[2] == "1", m[3] == "1", std::stoi(m[4]), m[5], reply};
 }
 
-// The games a "run" wrote, as the session reported them: game -> its numbers.
+// The games a "run" wrote, as the console reported them: game -> its numbers.
 using Games = std::vector<std::vector<int>>;
 
 Games ParseWrote(const std::string& reply) {
@@ -155,61 +71,18 @@ Games ParseWrote(const std::string& reply) {
   return games;
 }
 
-// One piece of text as placed on the page: the printer's own device units,
-// from the top-left corner of the printable area, at the text's baseline.
-struct Run {
-  int page;
-  long x, y;
-  std::string text;
-};
-
-struct PostScriptPage {
-  int dpi = 0;
-  std::vector<Run> runs;
-};
-
-// Reads the text runs of the PostScript that Wine's printer driver writes:
-// "x y moveto" for each piece of text, then a "/name glyphshow" per character.
-PostScriptPage ReadPostScript(const std::string& path) {
-  static const std::map<std::string, char> kNames = {
-      {"space", ' '}, {"exclam", '!'}, {"hyphen", '-'}, {"bracketleft", '['}, {"bracketright", ']'},
-      {"zero", '0'},  {"one", '1'},    {"two", '2'},    {"three", '3'},       {"four", '4'},
-      {"five", '5'},  {"six", '6'},    {"seven", '7'},  {"eight", '8'},       {"nine", '9'}};
-  static const std::regex moveto("^(-?\\d+) (-?\\d+) moveto$");
-  static const std::regex glyph("^/(\\S+) glyphshow$");
-  static const std::regex scale("^72 (\\d+) div 72 (\\d+) div scale$");
-  PostScriptPage page;
-  int number = 0;
-  std::ifstream in(path);
-  std::smatch m;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("%%Page: ", 0) == 0) {
-      ++number;
-    } else if (std::regex_match(line, m, scale)) {
-      page.dpi = std::stoi(m[1]);
-    } else if (std::regex_match(line, m, moveto)) {
-      page.runs.push_back({number, std::stol(m[1]), std::stol(m[2]), {}});
-    } else if (std::regex_match(line, m, glyph) && !page.runs.empty()) {
-      const std::string name = m[1];
-      const auto known = kNames.find(name);
-      page.runs.back().text += name.size() == 1        ? name[0]
-                               : known != kNames.end() ? known->second
-                                                       : '?';
-    }
-  }
-  return page;
-}
-
 std::string Slurp(const std::string& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The name the job went by in the queue.
+std::string JobTitle(const std::string& job) { return Slurp(job + ".title"); }
+
 // Checks a captured job: one page with the header one inch in from the left
 // edge of the printable area, then the games in order with their numbers, the
 // numbers of every game in the same columns as those of game 1.
 void ExpectJob(const std::string& job, const Games& games) {
-  EXPECT_EQ(Slurp(job + ".title"), "Drawmate Zuvivad");
   // The text as read back, without its spaces: how many a reader finds between
   // two pieces of text depends on their widths ("[Game 9 ]" but "[Game 10]").
   std::string text = testing::RunProcess({"/usr/bin/ps2ascii", job}).out;
@@ -226,15 +99,15 @@ void ExpectJob(const std::string& job, const Games& games) {
     ASSERT_NE(at, std::string::npos) << "game " << g + 1 << " (" << line << ") in\n" << text;
   }
 
-  const PostScriptPage page = ReadPostScript(job);
+  const PostScriptJob page = ReadPostScript(job);
   ASSERT_GT(page.dpi, 0);
   ASSERT_GE(page.runs.size(), 2u);
   EXPECT_EQ(page.runs[0].text, "Drawmate Zuvivad for Windows 95");
   EXPECT_EQ(page.runs[0].x, page.dpi);  // one inch
   EXPECT_EQ(page.runs[1].x, page.dpi);
   // A game's line: "[Game n" at column 11, "]" at 19, then number, "-", number ...
-  std::vector<std::vector<const Run*>> lines;
-  for (const Run& run : page.runs) {
+  std::vector<std::vector<const TextRun*>> lines;
+  for (const TextRun& run : page.runs) {
     if (run.text.rfind("[Game", 0) == 0) {
       lines.push_back({&run});
     } else if (!lines.empty() && run.page == lines.back()[0]->page && run.y == lines.back()[0]->y) {
@@ -297,20 +170,19 @@ class WatchedSocket {
 TEST(GdiPrintingStartTest, NothingReachesThePrintSystemBeforeTheFirstDocumentIsFinished) {
   WatchedSocket server;
   setenv("CUPS_SERVER", server.path().c_str(), 1);
-  const testing::WineSessionSettings for_wine({{"CUPS_SERVER", server.path()}});
-  WineSession session;
-  ASSERT_TRUE(session.started());
-  ASSERT_EQ(session.Ask("run 3").rfind("wrote 1:", 0), 0u);
-  EXPECT_EQ(session.Ask("discard"), "discarded holding=0");
-  EXPECT_EQ(ParseFinished(session.Ask("finish")).handed_over, true);  // nothing to send
+  PrintConsole console;
+  ASSERT_TRUE(console.started());
+  ASSERT_EQ(console.Ask("run 3").rfind("wrote 1:", 0), 0u);
+  EXPECT_EQ(console.Ask("discard"), "discarded holding=0");
+  EXPECT_EQ(ParseFinished(console.Ask("finish")).handed_over, true);  // nothing to send
   EXPECT_EQ(server.Calls(std::chrono::milliseconds(1000)), 0);
 
   // The watch sees a real print: the first document with something in it calls.
-  session.Send("run 1");
-  session.Reply();
-  session.Send("finish");
+  console.Send("run 1");
+  console.Reply();
+  console.Send("finish");
   EXPECT_GT(server.Calls(std::chrono::milliseconds(3000)), 0);
-  const Finished finished = ParseFinished(session.Reply());
+  const Finished finished = ParseFinished(console.Reply());
   EXPECT_FALSE(finished.handed_over) << finished.reply;
 }
 
@@ -323,19 +195,19 @@ class GdiPrintingTest : public ::testing::Test {
   }
 
   // Started on first use, so that a test can set the print server up first.
-  WineSession& Session() {
-    if (!session_) {
-      session_ = std::make_unique<WineSession>();
-      EXPECT_TRUE(session_->started());
+  PrintConsole& Console() {
+    if (!console_) {
+      console_ = std::make_unique<PrintConsole>();
+      EXPECT_TRUE(console_->started());
     }
-    return *session_;
+    return *console_;
   }
 
-  Games Run(int games) { return ParseWrote(Session().Ask("run " + std::to_string(games))); }
-  Finished Finish() { return ParseFinished(Session().Ask("finish")); }
+  Games Run(int games) { return ParseWrote(Console().Ask("run " + std::to_string(games))); }
+  Finished Finish() { return ParseFinished(Console().Ask("finish")); }
 
   std::unique_ptr<PrivateCups> cups_;
-  std::unique_ptr<WineSession> session_;
+  std::unique_ptr<PrintConsole> console_;
 };
 
 TEST_F(GdiPrintingTest, TwentyGamesPrintAsOneJob) {
@@ -344,15 +216,40 @@ TEST_F(GdiPrintingTest, TwentyGamesPrintAsOneJob) {
   const Finished finished = Finish();
   ASSERT_TRUE(finished.handed_over) << finished.reply;
   EXPECT_FALSE(finished.holding);
+  // A figure for the record (the test report's XML), not a target.
+  RecordProperty("finish_job_milliseconds", finished.milliseconds);
   const auto jobs = cups_->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   ExpectJob(jobs[0], games);
+  EXPECT_EQ(JobTitle(jobs[0]).rfind("Drawmate Zuvivad - Lotto - 20 games - ", 0), 0u)
+      << JobTitle(jobs[0]);
   EXPECT_EQ(cups_->JobCount(), 1u);
+}
+
+TEST_F(GdiPrintingTest, GamesPastTheBottomGoOnToTheTopOfTheNextPageWithNoBlankPageAtTheEnd) {
+  const Games games = ParseWrote(Console().Ask("plain 60"));
+  ASSERT_TRUE(Finish().handed_over);
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectJob(jobs[0], games);
+  const PostScriptJob page = ReadPostScript(jobs[0]);
+  const int pages = page.runs.back().page;
+  ASSERT_GT(pages, 1) << "60 games fill more than one page";
+  for (int p = 2; p <= pages; ++p) {
+    const auto first = std::find_if(page.runs.begin(), page.runs.end(),
+                                    [&](const TextRun& run) { return run.page == p; });
+    ASSERT_NE(first, page.runs.end()) << "page " << p << " is blank";
+    EXPECT_EQ(first->text.rfind("[Game", 0), 0u) << "page " << p;
+    EXPECT_LT(first->y, page.dpi / 4) << "page " << p << " starts at the top";
+  }
+  const std::string postscript = Slurp(jobs[0]);
+  EXPECT_EQ(postscript.find("%%Page: " + std::to_string(pages + 1)), std::string::npos)
+      << "a blank page at the end";
 }
 
 TEST_F(GdiPrintingTest, DiscardedOrEmptyDocumentMakesNoJob) {
   Run(5);
-  EXPECT_EQ(Session().Ask("discard"), "discarded holding=0");
+  EXPECT_EQ(Console().Ask("discard"), "discarded holding=0");
   EXPECT_TRUE(Finish().handed_over);  // EndDoc with nothing written
   EXPECT_TRUE(Finish().handed_over);
   EXPECT_EQ(cups_->JobCount(), 0u);
@@ -362,12 +259,14 @@ TEST_F(GdiPrintingTest, DiscardedOrEmptyDocumentMakesNoJob) {
 TEST_F(GdiPrintingTest, TwoRunsMakeTwoJobsEachNumberedFromOne) {
   const Games first = Run(3);
   ASSERT_TRUE(Finish().handed_over);
-  const Games second = Run(4);
+  const Games second = ParseWrote(Console().Ask("plain 4"));
   ASSERT_TRUE(Finish().handed_over);
   const auto jobs = cups_->CapturedJobs(2);
   ASSERT_EQ(jobs.size(), 2u);
   ExpectJob(jobs[0], first);
   ExpectJob(jobs[1], second);
+  EXPECT_EQ(JobTitle(jobs[0]).rfind("Drawmate Zuvivad - Lotto - 3 games - ", 0), 0u);
+  EXPECT_EQ(JobTitle(jobs[1]), "Drawmate Zuvivad");  // a job nobody named
 }
 
 // Wine takes the print server's printers in once per program, when the
@@ -421,12 +320,13 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
     Run(2);
     ASSERT_TRUE(Finish().handed_over);
     jobs_before = 1;
+    ASSERT_EQ(cups_->CapturedJobs(1).size(), 1u);  // printed, before the server is broken
   }
   fault.make(*cups_);
   const Games games = Run(20);
   ASSERT_EQ(games.size(), 20u);
 
-  // The reply comes within the session's patience, or the test fails.
+  // The reply comes within the console's patience, or the test fails.
   const Finished failed = Finish();
   EXPECT_FALSE(failed.handed_over) << failed.reply;
   EXPECT_EQ(failed.reason.rfind(fault.reason, 0), 0u) << failed.reply;
@@ -441,7 +341,7 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   if (fault.when == When::kBeforeTheFirstPrint) {
     // The running program cannot see the mended printer under Wine (above):
     // a program started now prints the same run.
-    session_.reset();
+    console_.reset();
     ASSERT_EQ(Run(20), games);
   }
   const Finished again = Finish();
@@ -451,6 +351,30 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   ASSERT_EQ(jobs.size(), jobs_before + 1);
   ExpectJob(jobs.back(), games);
   EXPECT_EQ(cups_->JobCount(), known_after_mending + 1);
+}
+
+// A print server that takes the connection and then says nothing: the
+// spooler's calls wait on it without end, and FinishJob must not. (Wine's
+// spooler stays stuck on it for the rest of the program, so there is no
+// mending it in the same program.)
+TEST_F(GdiPrintingTest, SilentPrintServerIsReportedInTimeAndTheDocumentKept) {
+  testing::FaultProxy proxy(cups_->folder() + "/cups.sock");
+  proxy.Set(testing::FaultProxy::Fault::kSilentBeforeRequest);
+  const std::string server = std::getenv("CUPS_SERVER");
+  setenv("CUPS_SERVER", proxy.socket_path().c_str(), 1);
+  Run(20);                                   // the console starts with the proxy
+  setenv("CUPS_SERVER", server.c_str(), 1);  // and this side talks to the server
+  const Finished failed = Finish();          // within the console's patience, or no reply
+  EXPECT_FALSE(failed.handed_over) << failed.reply;
+  EXPECT_EQ(failed.reason, "The print system did not answer in time.") << failed.reply;
+  EXPECT_TRUE(failed.holding);
+  EXPECT_TRUE(failed.unchanged);
+  const Finished again = Finish();
+  EXPECT_FALSE(again.handed_over) << again.reply;
+  EXPECT_EQ(again.reason, "The print system has not answered about the last job yet.")
+      << again.reply;
+  EXPECT_TRUE(again.unchanged);
+  EXPECT_EQ(cups_->JobCount(), 0u);
 }
 
 }  // namespace

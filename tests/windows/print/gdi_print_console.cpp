@@ -2,7 +2,8 @@
 // so that a test on the other side of Wine can break and mend the print
 // server between two FinishJob calls of one job. One reply line per command:
 //
-//   run 20     -> wrote 1: 2 9 16 23 30 37|2: ...   (header and 20 Lotto games)
+//   run 20     -> wrote 1: 2 9 16 23 30 37|2: ...   (a job of 20 Lotto games)
+//   plain 3    -> wrote ...     (the same, in a job with no name of its own)
 //   finish     -> finished handed_over=1 holding=0 unchanged=1 ms=412 reason=
 //   discard    -> discarded holding=0
 //   quit
@@ -33,9 +34,10 @@ int main() {
   drawmate::PrintJob job(device);
   std::string command;
   while (std::cin >> command && command != "quit") {
-    if (command == "run") {
+    if (command == "run" || command == "plain") {
       int games = 0;
       std::cin >> games;
+      if (command == "run") job.NameJob(drawmate::GameKind::Lotto, games);
       job.PrintHeader();
       std::cout << "wrote";
       for (int g = 1; g <= games; ++g) {

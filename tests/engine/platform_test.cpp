@@ -1,11 +1,15 @@
-// The real clock behind the reseed, read the way each system's platform file
-// reads it: nanoseconds since 1970 that move on between games.
+// What each system's platform file reads: the real clock behind the reseed
+// (nanoseconds since 1970 that move on between games) and the system's own
+// cryptographic generator behind the seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
 #include "engine/clock.h"
+#include "engine/system_entropy.h"
 
 namespace drawmate {
 namespace {
@@ -39,6 +43,18 @@ TEST(SystemClockTest, MovesOnAtFineResolution) {
     finer_than_a_millisecond = clock.Nanoseconds() % 1'000'000 != 0;
   }
   EXPECT_TRUE(finer_than_a_millisecond);
+}
+
+// EntropySeed falls back to another source when this fails, which would hide a
+// broken system read: it is checked on its own.
+TEST(SystemEntropyTest, FillsEveryByteAndNeverRepeats) {
+  std::array<unsigned char, 64> first{}, second{};
+  ASSERT_TRUE(FillFromSystemEntropy(first.data(), first.size()));
+  ASSERT_TRUE(FillFromSystemEntropy(second.data(), second.size()));
+  EXPECT_NE(first, second);
+  // An unfilled tail would stay zero; 16 random bytes are all zero once in 2^128.
+  const auto tail = first.begin() + 48;
+  EXPECT_TRUE(std::any_of(tail, first.end(), [](unsigned char b) { return b != 0; }));
 }
 
 }  // namespace
