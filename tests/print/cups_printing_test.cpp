@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <ostream>
 
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
@@ -110,6 +111,8 @@ struct Fault {
   std::function<void(PrivateCups&)> make;
   std::function<void(PrivateCups&)> mend;
 };
+
+void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.name; }
 
 class CupsFaultTest : public CupsPrintingTest, public ::testing::WithParamInterface<Fault> {};
 
