@@ -68,12 +68,20 @@ bool LinkServerBin(const fs::path& serverbin, std::string* why_not) {
 }
 
 // The first process-wide folder wins: libcups keeps the server it first saw.
-std::string ProcessFolder() {
-  static const std::string folder = [] {
+// It goes when the process ends, so test runs leave nothing behind.
+const std::string& ProcessFolder() {
+  struct Folder {
+    std::string path;
+    ~Folder() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  };
+  static const Folder folder{[] {
     std::string templ = (fs::temp_directory_path() / "drawmate-cups-XXXXXX").string();
     return std::string(mkdtemp(templ.data()));
-  }();
-  return folder;
+  }()};
+  return folder.path;
 }
 
 }  // namespace
