@@ -42,13 +42,17 @@ int main(int argc, char** argv) {
   const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(standard);
-  QGuiApplication::setApplicationDisplayName(QString::fromUtf8(drawmate::kApplicationTitle));
+  // No display name: the toolkit would append it to every window title, and
+  // the titles show exactly as designed. The application name and the desktop
+  // file name already tell the desktop which program runs.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.drawmate.Zuvivad"));
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/drawmate/icon.ico")));
 
   // Printing is touched only when the user first prints.
   drawmate::LotteryRandomSource source;
-  drawmate::ModulePrinterDevice printer(drawmate::ModulePrinterDevice::DefaultModulePaths(
+  // The module is found from where the running program really is (the system
+  // resolves it), so only the installed module is ever loaded.
+  drawmate::ModulePrinterDevice printer(drawmate::ModulePrinterDevice::InstalledModulePath(
       QCoreApplication::applicationDirPath().toStdString()));
   drawmate::DesktopPlatform platform;
   drawmate::frmLotto window(source, printer, platform);

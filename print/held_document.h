@@ -39,8 +39,13 @@ struct PrintedLine {
 
 using PrintStep = std::variant<SetCurrentX, SetCurrentY, PrintedLine>;
 
+// What every job's name begins with, and the whole name of a job nobody named.
+inline constexpr const char* kProgramJobName = "Drawmate Zuvivad";
+
 struct HeldDocument {
   std::vector<PrintStep> steps;
+  // The name the job goes by in the print queue; empty: kProgramJobName.
+  std::string title;
 
   bool empty() const { return steps.empty(); }
   friend bool operator==(const HeldDocument&, const HeldDocument&) = default;

@@ -29,6 +29,9 @@ namespace drawmate {
 
 inline constexpr const char* kApplicationTitle = "Drawmate Zuvivad";
 inline constexpr const char* kWindowCaption = "Drawmate Zuvivad for Windows 95";
+inline constexpr const char* kAboutTitle = "About Drawmate Zuvivad for Windows 95";
+// The count's name for assistive technology: the label's caption, without its access key.
+inline constexpr const char* kHowManyName = "How Many Games?";
 
 class frmLotto final : public QMainWindow {  // NOLINT(readability-identifier-naming)
   Q_OBJECT
@@ -44,7 +47,8 @@ class frmLotto final : public QMainWindow {  // NOLINT(readability-identifier-na
 
   bool IsPrintingOn() const { return mnuPrintOn->isChecked(); }
 
-  // Where Form_Load put the window, in twips, before any pixel rounding.
+  // Where Form_Load put the window, in twips, before any pixel rounding (and
+  // where it put it again once a window manager told the frame).
   float Left() const { return left_; }
   float Top() const { return top_; }
 
@@ -87,12 +91,16 @@ class frmLotto final : public QMainWindow {  // NOLINT(readability-identifier-na
   void hsbHowMany_Scroll();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
   void CreateMenus();
+  // The twips-to-pixels ratio at which the desktop's fonts fit the design.
+  void FitToTheDesktopFont();
   void Form_Load();
+  void CentreOnScreen();
   void Form_Terminate();
 
   void AddRow(const QString& caption);
@@ -111,6 +119,7 @@ class frmLotto final : public QMainWindow {  // NOLINT(readability-identifier-na
   WindowPlatform& platform_;
   float left_ = 0;
   float top_ = 0;
+  bool centred_in_frame_ = false;
 };
 
 }  // namespace drawmate
