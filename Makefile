@@ -1,6 +1,6 @@
 # The project's commands. Each installs only the Debian packages it needs
 # (scripts/install-deps SET), then configures and builds; `make build` only builds.
-.PHONY: all build run test bench package clean
+.PHONY: all build run test windows bench package clean
 
 JOBS ?= $(shell nproc)
 DEPS = scripts/install-deps
@@ -20,13 +20,21 @@ run: all
 
 # One line per suite: a preset joins the run with its own configure, build and ctest.
 test:
-	$(DEPS) test
+	$(DEPS) test windows
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+	$(MAKE) windows
+	ctest --preset windows
+
+# The Windows programs, cross-built with MinGW-w64 (tested under Wine by `make test`).
+windows:
+	$(DEPS) windows
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
 
 bench:
 	$(DEPS) bench
