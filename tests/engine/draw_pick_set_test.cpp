@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "tests/support/scripted_source.h"
@@ -17,6 +19,27 @@ struct CandidateCase {
   float r;
   std::int16_t expected;
 };
+
+// Enough digits to tell neighbouring floats apart: 0.979591846 and 0.979591787.
+std::string Digits(float r) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(r));
+  return text;
+}
+
+void PrintTo(const CandidateCase& c, std::ostream* os) {
+  *os << GameKindName(c.kind) << ", r = " << Digits(c.r) << " gives " << c.expected;
+}
+
+// "lotto_r0_979591846_is49"
+std::string CaseName(const CandidateCase& c) {
+  std::string name =
+      std::string(GameKindName(c.kind)) + "_r" + Digits(c.r) + "_is" + std::to_string(c.expected);
+  for (char& ch : name) {
+    if (ch == '.' || ch == '-') ch = '_';
+  }
+  return name;
+}
 
 class CandidateTest : public ::testing::TestWithParam<CandidateCase> {};
 
@@ -40,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         CandidateCase{GameKind::Fantasy5, 0.9615385f, 26},
         CandidateCase{GameKind::Fantasy5, 0.96153843f, 25},
         CandidateCase{GameKind::Pick4, 0.90000004f, 9}, CandidateCase{GameKind::Pick4, 0.9f, 8},
-        CandidateCase{GameKind::Pick3, 0.90000004f, 9}, CandidateCase{GameKind::Pick3, 0.9f, 8}));
+        CandidateCase{GameKind::Pick3, 0.90000004f, 9}, CandidateCase{GameKind::Pick3, 0.9f, 8}),
+    [](const auto& info) { return CaseName(info.param); });
 
 TEST_P(CandidateTest, FirstPositionTakesFloorOfSpanTimesRPlusLowest) {
   const CandidateCase& c = GetParam();
@@ -73,6 +97,8 @@ struct DrawCase {
   PickNumbers expected;
   std::size_t consumed;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawTest : public ::testing::TestWithParam<DrawCase> {};
 
