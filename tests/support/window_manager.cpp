@@ -4,9 +4,12 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -25,6 +28,52 @@ std::string Hex(unsigned long window) {
   char text[32];
   std::snprintf(text, sizeof text, "0x%lx", window);
   return text;
+}
+
+xcb_atom_t Atom(xcb_connection_t* x, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+// Openbox names itself on the root window before it has finished starting,
+// and a window mapped in that gap can wait unmanaged until some later event
+// happens to wake it. So the manager counts as ready only once it answers a
+// request: frame extents asked for an unmapped window of our own, asked again
+// until the answer comes, since each asking also wakes it.
+bool AnswersRequests(const std::string& display, pid_t manager) {
+  xcb_connection_t* x = xcb_connect(display.c_str(), nullptr);
+  if (xcb_connection_has_error(x)) {
+    xcb_disconnect(x);
+    return false;
+  }
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+  const xcb_window_t probe = xcb_generate_id(x);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+  const xcb_atom_t request = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t extents = Atom(x, "_NET_FRAME_EXTENTS");
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = probe;
+  ask.type = request;
+  bool answered = false;
+  for (int i = 0; i < 100 && !answered && waitpid(manager, nullptr, WNOHANG) == 0; ++i) {
+    xcb_send_event(x, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    answered = reply && xcb_get_property_value_length(reply) == 16;
+    std::free(reply);
+  }
+  xcb_destroy_window(x, probe);
+  xcb_disconnect(x);
+  return answered;
 }
 
 }  // namespace
@@ -51,14 +100,7 @@ std::unique_ptr<WindowManager> WindowManager::Start(const std::string& display,
     _exit(127);
   }
   auto manager = std::unique_ptr<WindowManager>(new WindowManager(pid, home));
-  // Ready once it names itself on the root window.
-  for (int i = 0; i < 100; ++i) {
-    const ProcessResult root =
-        RunProcess({kXprop, "-root", "_NET_SUPPORTING_WM_CHECK"}, {"DISPLAY=" + display});
-    if (root.out.find("window id") != std::string::npos) return manager;
-    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  if (AnswersRequests(display, pid)) return manager;
   *why_not = "openbox did not take the display over";
   return nullptr;
 }
