@@ -1,9 +1,9 @@
 // The small command-line grammar shared by the audit tools: long options that
 // each take one value (--name VALUE or --name=VALUE), plus --help.
 //
-//   auto parsed = ParseOptions(argc, argv, {"--game", "--count"});
-//   if (auto* error = std::get_if<std::string>(&parsed)) return UsageFailure(kName, *error,
-//   kUsage);
+//   auto read = ReadCommandLine(argc, argv, {"--game", "--count"}, kName, kUsage);
+//   if (auto* status = std::get_if<int>(&read)) return *status;
+//   const ParsedOptions& options = std::get<ParsedOptions>(read);
 #pragma once
 
 #include <cstdint>

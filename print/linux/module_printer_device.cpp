@@ -4,8 +4,6 @@
 
 namespace drawmate {
 
-// The module stays loaded to the end of the process: the print system and Qt's
-// print plugins it brought in keep state that the toolkit tears down at exit.
 ModulePrinterDevice::~ModulePrinterDevice() = default;
 
 std::vector<std::string> ModulePrinterDevice::DefaultModulePaths(const std::string& program_dir) {
@@ -15,6 +13,9 @@ std::vector<std::string> ModulePrinterDevice::DefaultModulePaths(const std::stri
 PrintOutcome ModulePrinterDevice::Print(const HeldDocument& document) {
   if (!device_) {
     for (const std::string& path : module_paths_) {
+      // RTLD_NODELETE: the module stays loaded to the end of the process, even
+      // after this device is gone. The print system and Qt's print plugins it
+      // brought in keep state that the toolkit tears down at exit.
       handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
       if (handle_) break;
       load_error_ = dlerror();

@@ -3,8 +3,9 @@
 // nothing. So the real printer lives in a module of its own that is loaded the
 // first time something is printed.
 //
-//   ModulePrinterDevice printer;      // loads nothing yet
-//   printer.Print(document);          // loads the module, then prints
+//   ModulePrinterDevice printer(ModulePrinterDevice::DefaultModulePaths(program_dir));
+//   // ... nothing is loaded yet ...
+//   PrintOutcome outcome = printer.Print(document);  // loads the module, then prints
 #pragma once
 
 #include <memory>

@@ -12,9 +12,12 @@ QDataStream& LittleEndian(QDataStream& s) {
   return s;
 }
 
+// 72 dots per inch, which the header wants in pixels per metre: 72 / 0.0254.
+constexpr qint32 kPixelsPerMetre = 2835;
+
 void InfoHeader(QDataStream& s, int width, int height, int bits, int colours, int image_size) {
   s << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits) << quint32(0)
-    << quint32(image_size) << qint32(2835) << qint32(2835) << quint32(colours) << quint32(0);
+    << quint32(image_size) << kPixelsPerMetre << kPixelsPerMetre << quint32(colours) << quint32(0);
 }
 
 void Palette(QDataStream& s, const QVector<QRgb>& colours, int entries) {
