@@ -30,40 +30,50 @@ QRadioButton* OptionFor(frmLotto& w, GameKind kind) {
   return nullptr;
 }
 
-// The Ready and Showing states, control by control.
-void VerifyReady(frmLotto& w) {
-  for (QWidget* c :
-       {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5), static_cast<QWidget*>(w.opt4),
-        static_cast<QWidget*>(w.opt3), static_cast<QWidget*>(w.hsbHowMany),
-        static_cast<QWidget*>(w.cmdDoQuickPick)}) {
-    QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+// The Ready and Showing states, control by control: empty when `w` is in the
+// state, else what is wrong. They return the reason rather than fail inside,
+// so that the test stops at the call (VERIFY_STATE) instead of going on.
+QString WhyNotReady(const frmLotto& w) {
+  for (const QWidget* c : LockListControls(w)) {
+    if (!c->isEnabled()) return c->objectName() + " is disabled";
   }
-  QVERIFY(w.mnuPrintOn->isEnabled());
-  QVERIFY(w.mnuPrintOff->isEnabled());
-  QVERIFY(!w.cmdClear->isEnabled());
-  QVERIFY(!w.cmdPrint->isEnabled());
-  QVERIFY(w.cmdExit->isEnabled() && w.mnuExit->isEnabled() && w.mnuAbout->isEnabled());
-  QCOMPARE(w.MaxID, std::int16_t{0});
-  QCOMPARE(w.lblSet.size(), std::size_t{1});
-  QVERIFY(!w.lblSet[0]->isVisible());
-  QCOMPARE(w.lblSet[0]->text(), QString());
+  if (!w.mnuPrintOn->isEnabled() || !w.mnuPrintOff->isEnabled())
+    return "a Printing item is disabled";
+  if (w.cmdClear->isEnabled()) return "Clear is enabled";
+  if (w.cmdPrint->isEnabled()) return "Print is enabled";
+  if (!w.cmdExit->isEnabled() || !w.mnuExit->isEnabled() || !w.mnuAbout->isEnabled()) {
+    return "Exit or About is disabled";
+  }
+  if (w.MaxID != 0) return QStringLiteral("MaxID is %1").arg(w.MaxID);
+  if (w.lblSet.size() != 1) return QStringLiteral("%1 labels").arg(w.lblSet.size());
+  if (w.lblSet[0]->isVisible()) return "row 0 is visible";
+  if (!w.lblSet[0]->text().isEmpty()) return "row 0 reads " + w.lblSet[0]->text();
+  return {};
 }
 
-void VerifyShowing(frmLotto& w, int rows) {
-  for (QWidget* c :
-       {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5), static_cast<QWidget*>(w.opt4),
-        static_cast<QWidget*>(w.opt3), static_cast<QWidget*>(w.hsbHowMany),
-        static_cast<QWidget*>(w.cmdDoQuickPick)}) {
-    QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+QString WhyNotShowing(const frmLotto& w, int rows) {
+  for (const QWidget* c : LockListControls(w)) {
+    if (c->isEnabled()) return c->objectName() + " is enabled";
   }
-  QVERIFY(!w.mnuPrintOn->isEnabled());
-  QVERIFY(!w.mnuPrintOff->isEnabled());
-  QVERIFY(w.cmdClear->isEnabled());
-  QCOMPARE(w.cmdPrint->isEnabled(), w.IsPrintingOn());
-  QVERIFY(w.cmdExit->isEnabled() && w.mnuExit->isEnabled() && w.mnuAbout->isEnabled());
-  QCOMPARE(w.MaxID, static_cast<std::int16_t>(rows));
-  QCOMPARE(w.lblSet.size(), std::size_t(std::max(rows, 1)));
+  if (w.mnuPrintOn->isEnabled() || w.mnuPrintOff->isEnabled()) return "a Printing item is enabled";
+  if (!w.cmdClear->isEnabled()) return "Clear is disabled";
+  if (w.cmdPrint->isEnabled() != w.IsPrintingOn())
+    return "Print disagrees with the Printing setting";
+  if (!w.cmdExit->isEnabled() || !w.mnuExit->isEnabled() || !w.mnuAbout->isEnabled()) {
+    return "Exit or About is disabled";
+  }
+  if (w.MaxID != rows) return QStringLiteral("MaxID is %1, not %2").arg(w.MaxID).arg(rows);
+  if (w.lblSet.size() != std::size_t(std::max(rows, 1))) {
+    return QStringLiteral("%1 labels for %2 rows").arg(w.lblSet.size()).arg(rows);
+  }
+  return {};
 }
+
+#define VERIFY_STATE(why_not)                       \
+  do {                                              \
+    const QString reason = (why_not);               \
+    QVERIFY2(reason.isEmpty(), qPrintable(reason)); \
+  } while (false)
 
 // Where the row with index k stands, in twips.
 QPoint RowPlace(int k) { return {k < 10 ? 1800 : 5500, 720 + 480 * (k % 10)}; }
@@ -118,7 +128,7 @@ void FrmLottoTest::startsReadyWithTheDesignsControls() {
   QVERIFY(!w.windowIcon().isNull());
   QCOMPARE(w.windowIcon().availableSizes().value(0), QSize(32, 32));
 
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
   QVERIFY(w.opt6->isChecked());
   QVERIFY(!w.opt5->isChecked() && !w.opt4->isChecked() && !w.opt3->isChecked());
   QCOMPARE(w.hsbHowMany->value(), 1);
@@ -219,7 +229,7 @@ void FrmLottoTest::runShowsOneValidRowPerGame() {
   SetCount(w, games);
   Click(w.cmdDoQuickPick);
 
-  VerifyShowing(w, games);
+  VERIFY_STATE(WhyNotShowing(w, games));
   for (int k = 0; k < games; ++k) {
     QLabel* row = w.lblSet[k];
     QVERIFY(row->isVisible());
@@ -238,7 +248,7 @@ void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
   frmLotto& w = *t.window;
   SetCount(w, 20);
   Click(w.cmdDoQuickPick);
-  VerifyShowing(w, 20);
+  VERIFY_STATE(WhyNotShowing(w, 20));
 
   std::vector<int> destroyed;
   for (std::size_t k = 1; k < w.lblSet.size(); ++k) {
@@ -249,11 +259,11 @@ void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
   std::vector<int> expected;
   for (int k = 19; k >= 1; --k) expected.push_back(k);
   QCOMPARE(destroyed, expected);
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
   QCOMPARE(w.hsbHowMany->value(), 20);  // Clear keeps the count
 
   Click(w.cmdDoQuickPick);
-  VerifyShowing(w, 20);
+  VERIFY_STATE(WhyNotShowing(w, 20));
   for (int k = 0; k < 20; ++k) {
     QCOMPARE(QPoint(int(LeftInTwips(w.lblSet[k])), int(TopInTwips(w.lblSet[k]))), RowPlace(k));
   }
@@ -267,10 +277,10 @@ void FrmLottoTest::clearWithNoRowsStillEmptiesRowZero() {
   w.opt6->setAutoExclusive(false);
   w.opt6->setChecked(false);
   Click(w.cmdDoQuickPick);
-  VerifyShowing(w, 0);
+  VERIFY_STATE(WhyNotShowing(w, 0));
   QVERIFY(!w.lblSet[0]->isVisible());
   Click(w.cmdClear);
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
 }
 
 void FrmLottoTest::howManySelectorShowsTheCount() {
@@ -324,7 +334,7 @@ void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
   QVERIFY(w.IsPrintingOn() && w.mnuPrintOn->isChecked() && !w.mnuPrintOff->isChecked());
   SetCount(w, 20);
   Click(w.cmdDoQuickPick);
-  VerifyShowing(w, 20);
+  VERIFY_STATE(WhyNotShowing(w, 20));
   QVERIFY(w.cmdPrint->isEnabled());
   QVERIFY(w.printJob().document().holding());
   QCOMPARE(t.printer.calls, 0);  // held until Print
@@ -350,7 +360,7 @@ void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
   }
   // Print stays enabled, the rows stay; pressing it again sends nothing more.
   QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
-  VerifyShowing(w, 20);
+  VERIFY_STATE(WhyNotShowing(w, 20));
   Click(w.cmdPrint);
   QCOMPARE(t.printer.calls, 1);
 }
@@ -421,7 +431,7 @@ void FrmLottoTest::printFailureWarnsAndKeepsEverything() {
   QCOMPARE(box.icon, QMessageBox::Warning);
   QVERIFY2(box.text.contains(QStringLiteral("could not be printed")), qPrintable(box.text));
   QVERIFY(box.text.contains(QStringLiteral("The printer \u201cOffice\u201d is stopped.")));
-  VerifyShowing(w, 3);
+  VERIFY_STATE(WhyNotShowing(w, 3));
   QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
   QCOMPARE(w.printJob().document().held(), held);
 
@@ -446,7 +456,7 @@ void FrmLottoTest::aboutShowsItsMessageAndChangesNothing() {
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   }
-  VerifyShowing(w, 1);
+  VERIFY_STATE(WhyNotShowing(w, 1));
   QCOMPARE(w.lblSet[0]->text(), row);
   Click(w.cmdPrint);
   QCOMPARE(t.printer.printed.size(), std::size_t{1});
@@ -464,12 +474,12 @@ void FrmLottoTest::keyboard() {
 
   // Enter presses Do Quick Picks.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  VerifyShowing(w, 1);
+  VERIFY_STATE(WhyNotShowing(w, 1));
   // Enter while Do Quick Picks is disabled does nothing, wherever the focus is.
   for (QWidget* focus : {static_cast<QWidget*>(w.cmdClear), static_cast<QWidget*>(w.cmdExit)}) {
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key_Enter);
-    VerifyShowing(w, 1);
+    VERIFY_STATE(WhyNotShowing(w, 1));
   }
   QCOMPARE(t.platform.ended, 0);
   Click(w.cmdClear);
@@ -478,7 +488,7 @@ void FrmLottoTest::keyboard() {
   // With another command button focused, Enter does not press Do Quick Picks.
   w.cmdExit->setFocus();
   QTest::keyClick(w.cmdExit, Qt::Key_Return);
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
   QCOMPARE(t.platform.ended, 0);
 
   // Esc presses Exit.
@@ -508,7 +518,7 @@ void FrmLottoTest::accessKeys() {
   QVERIFY(w.opt6->isChecked());
   QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
   QTRY_COMPARE(w.MaxID, std::int16_t{0});
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
   QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
   QTRY_COMPARE(t.platform.ended, 1);
 }

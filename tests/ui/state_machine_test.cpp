@@ -29,9 +29,7 @@ std::optional<GameKind> Chosen(const frmLotto& w) {
 // Empty when the invariants hold, else what broke.
 QString Broken(const frmLotto& w, const Model& model) {
   const bool locked = !w.opt6->isEnabled();
-  const std::vector<QWidget*> lock_list = {w.opt6, w.opt5,       w.opt4,
-                                           w.opt3, w.hsbHowMany, w.cmdDoQuickPick};
-  for (QWidget* c : lock_list) {
+  for (const QWidget* c : LockListControls(w)) {
     if (c->isEnabled() == locked) return c->objectName() + " breaks the lock list";
   }
   if (w.mnuPrintOn->isEnabled() == locked || w.mnuPrintOff->isEnabled() == locked) {

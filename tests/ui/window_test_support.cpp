@@ -28,6 +28,10 @@ bool IsValidGame(GameKind kind, const std::vector<int>& numbers) {
   return !rule.distinct || std::set<int>(numbers.begin(), numbers.end()).size() == numbers.size();
 }
 
+std::array<const QWidget*, 6> LockListControls(const frmLotto& w) {
+  return {w.opt6, w.opt5, w.opt4, w.opt3, w.hsbHowMany, w.cmdDoQuickPick};
+}
+
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act) {
   BoxSeen seen;
   QTimer closer;

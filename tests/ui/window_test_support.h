@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -61,6 +62,9 @@ struct BoxSeen {
   QMessageBox::StandardButtons buttons;
 };
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
+
+// The controls a run locks and Clear unlocks, in tab order.
+std::array<const QWidget*, 6> LockListControls(const frmLotto& w);
 
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
