@@ -39,19 +39,19 @@ bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device) {
     std::visit(Overloaded{[&](const SetCurrentX& s) { x = s.twips * x_units_per_twip; },
                           [&](const SetCurrentY& s) { y = s.twips * y_units_per_twip; },
                           [&](const PrintedLine& line) {
-                            if (!line.segments.empty() && y + line_height > bottom && y > 0) {
+                            if (!line.items.empty() && y + line_height > bottom && y > 0) {
                               device.newPage();
                               y = 0;
                             }
-                            for (const PrintSegment& segment : line.segments) {
-                              if (segment.tab_column) {
-                                const double column_x = (*segment.tab_column - 1) * column_width;
+                            for (const PrintItem& item : line.items) {
+                              if (item.column) {
+                                const double column_x = (*item.column - 1) * column_width;
                                 // Already past the column (a wide proportional text before it):
                                 // keep to the same line and leave one space, so that nothing
                                 // overlaps and the line still reads as one line.
                                 x = x > column_x ? x + space_width : column_x;
                               }
-                              const QString text = QString::fromStdString(segment.text);
+                              const QString text = QString::fromStdString(item.text);
                               painter.drawText(QPointF(x, y + metrics.ascent()), text);
                               x += metrics.horizontalAdvance(text);
                             }

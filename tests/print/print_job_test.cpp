@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pick_text.h"
 #include "tests/support/recording_printer.h"
 
 namespace drawmate {
@@ -11,13 +10,6 @@ namespace {
 using testing::RecordingPrinter;
 
 PrintedLine Text(const char* text) { return PrintedLine{{{std::nullopt, text}}}; }
-
-PrintedLine GameLine(std::int16_t number, const PickSet& set) {
-  PrintedLine line;
-  for (const PrintItem& item : PrintLineItems(number, set))
-    line.segments.push_back({item.column, item.text});
-  return line;
-}
 
 const PickSet kLotto{{7, 23, 41, 2, 49, 15}};
 const PickSet kPick3{{5, 0, 5}};
@@ -32,15 +24,30 @@ TEST(PrintJobTest, HeaderThenEachGameAndAnEmptyLine) {
 
   ASSERT_EQ(printer.printed.size(), 1u);
   const std::vector<PrintStep> expected = {
-      SetCurrentX{1440},   SetCurrentY{1440},     Text("Drawmate Zuvivad for Windows 95"),
-      SetCurrentX{1440},   Text("Good Luck !!!"), PrintedLine{},
-      GameLine(1, kLotto), PrintedLine{},         GameLine(2, kPick3),
+      SetCurrentX{1440},
+      SetCurrentY{1440},
+      Text("Drawmate Zuvivad for Windows 95"),
+      SetCurrentX{1440},
+      Text("Good Luck !!!"),
+      PrintedLine{},
+      PrintedLine{{{11, "[Game 1"},
+                   {19, "]"},
+                   {22, " 7"},
+                   {26, "-"},
+                   {27, " 23"},
+                   {31, "-"},
+                   {32, " 41"},
+                   {36, "-"},
+                   {37, " 2"},
+                   {41, "-"},
+                   {42, " 49"},
+                   {46, "-"},
+                   {47, " 15"}}},
+      PrintedLine{},
+      PrintedLine{
+          {{11, "[Game 2"}, {19, "]"}, {22, " 5"}, {26, "-"}, {27, " 0"}, {31, "-"}, {32, " 5"}}},
       PrintedLine{}};
   EXPECT_EQ(printer.printed[0].steps, expected);
-  // Tab columns of a game line are the printed-line items, in order.
-  const auto& first_game = std::get<PrintedLine>(expected[6]).segments;
-  EXPECT_EQ(first_game.front(), (PrintSegment{11, "[Game 1"}));
-  EXPECT_EQ(first_game.back(), (PrintSegment{47, " 15"}));
 }
 
 TEST(PrintJobTest, NGamesMakeThreePlusTwoNLines) {

@@ -347,16 +347,16 @@ void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
     if (auto* line = std::get_if<PrintedLine>(&s)) lines.push_back(*line);
   }
   QCOMPARE(lines.size(), std::size_t{3 + 2 * 20});
-  QCOMPARE(lines[0].segments.at(0).text, std::string("Drawmate Zuvivad for Windows 95"));
+  QCOMPARE(lines[0].items.at(0).text, std::string("Drawmate Zuvivad for Windows 95"));
   for (int k = 0; k < 20; ++k) {
     const PrintedLine& game = lines[3 + 2 * k];
-    QCOMPARE(game.segments.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
+    QCOMPARE(game.items.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
     std::vector<int> printed;
-    for (std::size_t i = 2; i < game.segments.size(); i += 2) {
-      printed.push_back(std::stoi(game.segments[i].text));
+    for (std::size_t i = 2; i < game.items.size(); i += 2) {
+      printed.push_back(std::stoi(game.items[i].text));
     }
     QCOMPARE(printed, NumbersOfCaption(w.lblSet[k]->text()));
-    QVERIFY(lines[4 + 2 * k].segments.empty());
+    QVERIFY(lines[4 + 2 * k].items.empty());
   }
   // Print stays enabled, the rows stay; pressing it again sends nothing more.
   QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
