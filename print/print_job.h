@@ -10,11 +10,11 @@
 #include <cstdint>
 
 #include "engine/pick_set.h"
+#include "identity/program_identity.h"
 #include "print/print_document.h"
 
 namespace drawmate {
 
-inline constexpr const char* kPrintHeaderTitle = "Drawmate Zuvivad for Windows 95";
 inline constexpr const char* kPrintHeaderWish = "Good Luck !!!";
 inline constexpr int kTwipsPerInch = 1440;
 

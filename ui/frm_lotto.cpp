@@ -304,9 +304,8 @@ void frmLotto::mnuPrintOff_Click() {
 }
 
 void frmLotto::mnuAbout_Click() {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("About Drawmate Zuvivad for Windows 95"),
-                  QStringLiteral("Drawmate Zuvivad for Windows 95 Version 1.0"), QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle),
+                  QString::fromUtf8(kAboutText), QMessageBox::Ok, this);
   box.setObjectName("aboutBox");
   box.exec();
 }

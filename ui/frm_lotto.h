@@ -21,14 +21,12 @@
 
 #include "engine/game_rules.h"
 #include "engine/random_source.h"
+#include "identity/program_identity.h"
 #include "print/print_job.h"
 #include "ui/text_box.h"
 #include "ui/window_platform.h"
 
 namespace drawmate {
-
-inline constexpr const char* kApplicationTitle = "Drawmate Zuvivad";
-inline constexpr const char* kWindowCaption = "Drawmate Zuvivad for Windows 95";
 
 class frmLotto final : public QMainWindow {  // NOLINT(readability-identifier-naming)
   Q_OBJECT

@@ -10,11 +10,10 @@
 // seconds even when the print system hangs.
 #pragma once
 
+#include "identity/program_identity.h"
 #include "print/printer_device.h"
 
 namespace drawmate {
-
-inline constexpr const char* kPrintJobName = "Drawmate Zuvivad";
 
 class DefaultPrinterDevice final : public PrinterDevice {
  public:
