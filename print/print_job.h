@@ -12,11 +12,11 @@
 #include "engine/pick_set.h"
 #include "identity/program_identity.h"
 #include "print/print_document.h"
+#include "print/twips.h"
 
 namespace drawmate {
 
 inline constexpr const char* kPrintHeaderWish = "Good Luck !!!";
-inline constexpr int kTwipsPerInch = 1440;
 
 class PrintJob {
  public:

@@ -1,6 +1,6 @@
-// Places and sizes in twips: 1440 to the inch, 15 to the device-independent
-// pixel. Each control keeps its own Left and Top in twips, so that a row's Top
-// can be taken from the row before it exactly, whatever pixel it lands on.
+// Places and sizes in twips (print/twips.h), 15 to the device-independent
+// pixel at the desktop's 96 pixels to the inch. Each control keeps its own Left and Top in twips,
+// so that a row's Top can be taken from the row before it exactly, whatever pixel it lands on.
 //
 //   PlaceInTwips(button, 360, 5520, 1695, 495);
 //   SetTopInTwips(row, TopInTwips(previous) + 480);
@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <cmath>
 
+#include "print/twips.h"
+
 namespace drawmate {
 
-inline constexpr double kTwipsPerPixel = 15.0;
+inline constexpr double kTwipsPerPixel = kTwipsPerInch / 96.0;
 
 inline int TwipsToPixels(double twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "print/twips.h"
+
 namespace drawmate {
 
 namespace {
@@ -26,8 +28,8 @@ bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device) {
   if (!painter.begin(&device)) return false;
   painter.setFont(PrinterDefaultFont());
 
-  const double x_units_per_twip = device.logicalDpiX() / 1440.0;
-  const double y_units_per_twip = device.logicalDpiY() / 1440.0;
+  const double x_units_per_twip = device.logicalDpiX() / double(kTwipsPerInch);
+  const double y_units_per_twip = device.logicalDpiY() / double(kTwipsPerInch);
   const QFontMetricsF metrics(painter.font(), &device);
   const double column_width = metrics.averageCharWidth();
   const double line_height = metrics.lineSpacing();
