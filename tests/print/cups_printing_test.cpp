@@ -13,12 +13,14 @@
 #include "print/print_job.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
+#include "tests/support/read_file.h"
 
 namespace drawmate {
 namespace {
 
 using testing::PdfText;
 using testing::PrivateCups;
+using testing::ReadFile;
 
 class CupsPrintingTest : public ::testing::Test {
  protected:
@@ -67,11 +69,6 @@ void ExpectPage(const std::string& pdf, const std::vector<PickSet>& sets) {
   }
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(CupsPrintingTest, TwentyGamesPrintAsOneJob) {
   const auto sets = WriteRun(20);
   const PrintOutcome outcome = job_.FinishJob();
@@ -80,7 +77,7 @@ TEST_F(CupsPrintingTest, TwentyGamesPrintAsOneJob) {
   const auto jobs = cups_->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   ExpectPage(jobs[0], sets);
-  EXPECT_EQ(Slurp(jobs[0] + ".title"), "Drawmate Zuvivad");
+  EXPECT_EQ(ReadFile(jobs[0] + ".title"), "Drawmate Zuvivad");
   EXPECT_EQ(cups_->JobCount(), 1u);
 }
 

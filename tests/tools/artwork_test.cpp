@@ -8,15 +8,13 @@
 
 #include <unistd.h>
 
+#include "tests/support/read_file.h"
 #include "tests/support/run_process.h"
 
 namespace drawmate {
 namespace {
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadFile;
 
 std::uint32_t Le32(const std::string& b, std::size_t at) {
   return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
@@ -42,13 +40,13 @@ class ArtworkTest : public ::testing::Test {
 
 TEST_F(ArtworkTest, CommittedFilesAreWhatTheGeneratorDraws) {
   for (const char* name : {"flag.bmp", "icon.ico"}) {
-    EXPECT_EQ(Slurp(out_ / name), Slurp(committed_ / name))
+    EXPECT_EQ(ReadFile(out_ / name), ReadFile(committed_ / name))
         << name << " differs: run drawmate-artwork ui/resources and commit the result";
   }
 }
 
 TEST_F(ArtworkTest, PictureIs632By412WithA256ColourPalette) {
-  const std::string bmp = Slurp(committed_ / "flag.bmp");
+  const std::string bmp = ReadFile(committed_ / "flag.bmp");
   ASSERT_GT(bmp.size(), 54u);
   EXPECT_EQ(bmp.substr(0, 2), "BM");
   EXPECT_EQ(Le32(bmp, 18), 632u);  // width
@@ -59,7 +57,7 @@ TEST_F(ArtworkTest, PictureIs632By412WithA256ColourPalette) {
 }
 
 TEST_F(ArtworkTest, IconIs32By32In16ColoursWithTransparentBands) {
-  const std::string ico = Slurp(committed_ / "icon.ico");
+  const std::string ico = ReadFile(committed_ / "icon.ico");
   ASSERT_GT(ico.size(), 22u + 40u + 64u);
   EXPECT_EQ(Le16(ico, 2), 1u);  // an icon
   EXPECT_EQ(Le16(ico, 4), 1u);  // one image

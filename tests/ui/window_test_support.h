@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/lottery_random_source.h"
+#include "tests/support/game_check.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
@@ -45,13 +46,10 @@ struct WindowUnderTest {
   std::unique_ptr<frmLotto> window;
 };
 
-// The numbers of a row caption: " 7  -  23  -  41" gives 7, 23, 41. Empty when
-// the caption is not in that exact format.
-std::vector<int> NumbersOfCaption(const QString& caption);
-
-// Whether `numbers` is a valid game of `kind`: its count, range and, for the
-// distinct games, no repeats.
-bool IsValidGame(GameKind kind, const std::vector<int>& numbers);
+// The numbers of a row's caption (tests/support/game_check.h).
+inline std::vector<int> NumbersOfCaption(const QString& caption) {
+  return NumbersOfCaption(caption.toStdString());
+}
 
 // Runs `act`, closing the message box it opens; returns the box's texts, or
 // empty texts when no box opened.
