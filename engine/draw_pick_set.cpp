@@ -6,9 +6,10 @@ PickSet DrawPickSet(GameKind kind, RandomSource& source) {
   const GameRule& rule = RuleOf(kind);
   source.ReseedFromClock();
   PickSet set;
-  // One bit per number of the range (at most 49) stands for "already placed":
-  // the same outcome as comparing with every placed number, without a loop.
+  // One bit per number of the range stands for "already placed": the same
+  // outcome as comparing with every placed number, without a loop.
   std::uint64_t placed = 0;
+  static_assert(kMaxSpan <= 64, "a game's range no longer fits the placed-numbers mask");
   while (set.numbers.size() < static_cast<std::size_t>(rule.count)) {
     const std::int16_t candidate = CandidateFor(rule, source.NextValue());
     const std::uint64_t bit = std::uint64_t{1} << (candidate - rule.lowest);

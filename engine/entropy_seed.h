@@ -10,6 +10,6 @@ namespace drawmate {
 
 // 256 bits from getrandom(2); falls back to std::random_device only if the
 // kernel call is unavailable. Never derived from the clock.
-std::array<std::uint64_t, 4> EntropySeed();
+[[nodiscard]] std::array<std::uint64_t, 4> EntropySeed();
 
 }  // namespace drawmate

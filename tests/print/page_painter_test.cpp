@@ -59,7 +59,7 @@ HeldDocument RunOf(int games, const PickSet& set) {
   PrintJob job(printer);
   job.PrintHeader();
   for (int g = 1; g <= games; ++g) job.PrintGame(static_cast<std::int16_t>(g), set);
-  job.FinishJob();
+  EXPECT_TRUE(job.FinishJob().handed_over);
   return printer.printed.at(0);
 }
 

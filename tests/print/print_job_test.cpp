@@ -56,7 +56,7 @@ TEST(PrintJobTest, NGamesMakeThreePlusTwoNLines) {
     PrintJob job(printer);
     job.PrintHeader();
     for (int g = 1; g <= n; ++g) job.PrintGame(static_cast<std::int16_t>(g), kLotto);
-    job.FinishJob();
+    EXPECT_TRUE(job.FinishJob().handed_over);
     ASSERT_EQ(printer.printed.size(), 1u);
     const auto& steps = printer.printed[0].steps;
     const auto lines = std::count_if(steps.begin(), steps.end(), [](const PrintStep& s) {
@@ -83,7 +83,7 @@ TEST(PrintJobTest, FinishingAgainSendsNothingMore) {
   PrintJob job(printer);
   job.PrintHeader();
   job.PrintGame(1, kLotto);
-  job.FinishJob();
+  EXPECT_TRUE(job.FinishJob().handed_over);
   EXPECT_TRUE(job.FinishJob().handed_over);
   EXPECT_EQ(printer.calls, 1);
 }
@@ -114,7 +114,7 @@ TEST(PrintJobTest, TwoRunsMakeTwoDocumentsEachWithItsHeader) {
   for (int run = 0; run < 2; ++run) {
     job.PrintHeader();
     job.PrintGame(1, kPick3);
-    job.FinishJob();
+    EXPECT_TRUE(job.FinishJob().handed_over);
   }
   ASSERT_EQ(printer.printed.size(), 2u);
   EXPECT_EQ(printer.printed[0], printer.printed[1]);
