@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  7},
         DrawCase{"Pick4AcceptsRepeats", GameKind::Pick4, {0.0f, 0.0f, 0.0f, 0.0f}, {0, 0, 0, 0}, 4},
         DrawCase{"Pick3AcceptsRepeats", GameKind::Pick3, {0.5f, 0.5f, 0.5f}, {5, 5, 5}, 3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST_P(DrawTest, PlacesCandidatesInDrawOrder) {
   const DrawCase& c = GetParam();

@@ -29,7 +29,9 @@ std::string Describe(const BatteryReport& report) {
 class BatteryTest : public ::testing::TestWithParam<GameKind> {};
 
 INSTANTIATE_TEST_SUITE_P(AllGames, BatteryTest, ::testing::ValuesIn(kAllGameKinds),
-                         [](const auto& info) { return std::string(GameKindName(info.param)); });
+                         [](const auto& instance) {
+                           return std::string(GameKindName(instance.param));
+                         });
 
 TEST_P(BatteryTest, ProgramSourcePassesEveryTest) {
   LotteryRandomSource source;

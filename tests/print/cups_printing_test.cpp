@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"ServerStopped", "The print system cannot be reached.",
                             [](PrivateCups& c) { c.StopServer(); },
                             [](PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST_P(CupsFaultTest, FailureIsReportedAndTheDocumentPrintsOnceWhenMended) {
   const Fault& fault = GetParam();

@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{kRngStream, {"--reseed-every", "0"}, "--reseed-every"},
         BadArguments{kRngStream, {"--reseed-every"}, "needs a value"},
         BadArguments{kRngStream, {"--verbose"}, "unknown option '--verbose'"}),
-    [](const auto& info) {
-      const bool sample = info.param.tool == kSampleGames;
-      return std::string(sample ? "SampleGames" : "RngStream") + std::to_string(info.index);
+    [](const auto& instance) {
+      const bool sample = instance.param.tool == kSampleGames;
+      return std::string(sample ? "SampleGames" : "RngStream") + std::to_string(instance.index);
     });
 
 TEST_P(BadArgumentsTest, OneLineThenUsageOnStandardErrorAndStatus2) {

@@ -75,9 +75,6 @@ QString WhyNotShowing(const frmLotto& w, int rows) {
     QVERIFY2(reason.isEmpty(), qPrintable(reason)); \
   } while (false)
 
-// Where the row with index k stands, in twips.
-QPoint RowPlace(int k) { return {k < 10 ? 1800 : 5500, 720 + 480 * (k % 10)}; }
-
 void SetCount(frmLotto& w, int count) {
   // As a user would: clicks on the right arrow, one step each.
   while (w.hsbHowMany->value() < count)
@@ -230,7 +227,7 @@ void FrmLottoTest::runShowsOneValidRowPerGame() {
   Click(w.cmdDoQuickPick);
 
   VERIFY_STATE(WhyNotShowing(w, games));
-  for (int k = 0; k < games; ++k) {
+  for (std::size_t k = 0; k < std::size_t(games); ++k) {
     QLabel* row = w.lblSet[k];
     QVERIFY(row->isVisible());
     QVERIFY(!row->isEnabled());
@@ -264,7 +261,7 @@ void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
 
   Click(w.cmdDoQuickPick);
   VERIFY_STATE(WhyNotShowing(w, 20));
-  for (int k = 0; k < 20; ++k) {
+  for (std::size_t k = 0; k < 20; ++k) {
     QCOMPARE(QPoint(int(LeftInTwips(w.lblSet[k])), int(TopInTwips(w.lblSet[k]))), RowPlace(k));
   }
 }
@@ -348,7 +345,7 @@ void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
   }
   QCOMPARE(lines.size(), std::size_t{3 + 2 * 20});
   QCOMPARE(lines[0].items.at(0).text, std::string("Drawmate Zuvivad for Windows 95"));
-  for (int k = 0; k < 20; ++k) {
+  for (std::size_t k = 0; k < 20; ++k) {
     const PrintedLine& game = lines[3 + 2 * k];
     QCOMPARE(game.items.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
     std::vector<int> printed;
@@ -593,7 +590,7 @@ void FrmLottoTest::accessibleNamesAndStates() {
   SetCount(w, 3);
   Click(w.cmdDoQuickPick);
   QCOMPARE(count->currentValue().toInt(), 3);
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < 3; ++k) {
     QAccessibleInterface* row = QAccessible::queryAccessibleInterface(w.lblSet[k]);
     QCOMPARE(row->text(QAccessible::Name), w.lblSet[k]->text());
     QCOMPARE(row->text(QAccessible::Description), QStringLiteral("Game %1").arg(k + 1));

@@ -44,11 +44,11 @@ QString Broken(const frmLotto& w, const Model& model) {
   if (!locked && w.MaxID != 0) return "rows on show in Ready";
   if (locked && w.MaxID != w.hsbHowMany->value()) return "MaxID is not the count of the run";
   if (w.lblSet.size() != std::size_t(std::max<int>(w.MaxID, 1))) return "label array size";
-  for (int k = 0; k < w.MaxID; ++k) {
+  for (std::size_t k = 0; k < std::size_t(w.MaxID); ++k) {
     const QLabel* row = w.lblSet[k];
     if (!row->isVisible()) return QStringLiteral("row %1 hidden").arg(k);
     const QPoint at(int(LeftInTwips(row)), int(TopInTwips(row)));
-    if (at != QPoint(k < 10 ? 1800 : 5500, 720 + 480 * (k % 10))) {
+    if (at != RowPlace(k)) {
       return QStringLiteral("row %1 misplaced").arg(k);
     }
     if (!model.kind_of_rows || !IsValidGame(*model.kind_of_rows, NumbersOfCaption(row->text()))) {

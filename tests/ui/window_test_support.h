@@ -61,6 +61,11 @@ struct BoxSeen {
 };
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
 
+// Where the row with index k stands, in twips: ten rows to a column.
+inline QPoint RowPlace(std::size_t k) {
+  return {k < 10 ? 1800 : 5500, 720 + 480 * static_cast<int>(k % 10)};
+}
+
 // The controls a run locks and Clear unlocks, in tab order.
 std::array<const QWidget*, 6> LockListControls(const frmLotto& w);
 

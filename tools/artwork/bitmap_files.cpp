@@ -27,6 +27,10 @@ void Palette(QDataStream& s, const QVector<QRgb>& colours, int entries) {
   }
 }
 
+void WriteBytes(QDataStream& s, const QByteArray& bytes) {
+  s.writeRawData(bytes.constData(), static_cast<int>(bytes.size()));
+}
+
 int Stride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
 }  // namespace
@@ -45,7 +49,7 @@ QByteArray EncodeBmp8(const QImage& image) {
   const QByteArray padding(stride - image.width(), '\0');
   for (int y = image.height() - 1; y >= 0; --y) {
     s.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), image.width());
-    s.writeRawData(padding.constData(), padding.size());
+    WriteBytes(s, padding);
   }
   return out;
 }
@@ -68,7 +72,7 @@ QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha) {
       const int index = pixels.pixelIndex(x, y) & 0x0f;
       row[x / 2] = static_cast<char>(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
     }
-    s.writeRawData(row.constData(), row.size());
+    WriteBytes(s, row);
   }
   for (int y = h - 1; y >= 0; --y) {
     QByteArray row(mask_stride, '\0');
@@ -76,7 +80,7 @@ QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha) {
       const bool transparent = qAlpha(alpha.pixel(x, y)) < 128;
       if (transparent) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
     }
-    s.writeRawData(row.constData(), row.size());
+    WriteBytes(s, row);
   }
   return out;
 }
