@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
 
   // Printing is touched only when the user first prints.
   drawmate::LotteryRandomSource source;
-  drawmate::ModulePrinterDevice printer(drawmate::ModulePrinterDevice::DefaultModulePaths(
+  // The module is found from where the running program really is (the system
+  // resolves it), so only the installed module is ever loaded.
+  drawmate::ModulePrinterDevice printer(drawmate::ModulePrinterDevice::InstalledModulePath(
       QCoreApplication::applicationDirPath().toStdString()));
   drawmate::DesktopPlatform platform;
   drawmate::frmLotto window(source, printer, platform);

@@ -2,10 +2,12 @@
 // It is what a printer device receives at EndDoc.
 #pragma once
 
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/print_item.h"
+#include "identity/program_identity.h"
 
 namespace drawmate {
 
@@ -33,6 +35,8 @@ using PrintStep = std::variant<SetCurrentX, SetCurrentY, PrintedLine>;
 
 struct HeldDocument {
   std::vector<PrintStep> steps;
+  // The name the job goes by in the print queue; empty: kProgramJobName.
+  std::string title;
 
   bool empty() const { return steps.empty(); }
   friend bool operator==(const HeldDocument&, const HeldDocument&) = default;

@@ -5,7 +5,7 @@ namespace drawmate {
 PrintOutcome PrintDocument::EndDoc() {
   if (held_.empty()) return PrintOutcome::Done();
   PrintOutcome outcome = device_.Print(held_);
-  if (outcome.handed_over) held_.steps.clear();
+  if (outcome.handed_over) held_ = {};
   return outcome;
 }
 

@@ -26,6 +26,7 @@ class PrintDocument {
     held_.steps.emplace_back(PrintedLine{std::move(items)});
   }
   void PrintEmptyLine() { held_.steps.emplace_back(PrintedLine{}); }
+  void SetTitle(std::string title) { held_.title = std::move(title); }
 
   // Hands the document to the printer. On success it is gone; when it could not
   // be handed over it stays held, unchanged, so that it can be printed again.
@@ -33,7 +34,7 @@ class PrintDocument {
   PrintOutcome EndDoc();
 
   // Drops the document unprinted. Never touches the printer.
-  void KillDoc() { held_.steps.clear(); }
+  void KillDoc() { held_ = {}; }
 
   bool holding() const { return !held_.empty(); }
   const HeldDocument& held() const { return held_; }

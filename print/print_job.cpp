@@ -1,8 +1,49 @@
 #include "print/print_job.h"
 
+#include <ctime>
+
 #include "engine/pick_text.h"
 
 namespace drawmate {
+
+namespace {
+
+const char* GameTitle(GameKind kind) {
+  switch (kind) {
+    case GameKind::Lotto:
+      return "Lotto";
+    case GameKind::Fantasy5:
+      return "Fantasy 5";
+    case GameKind::Pick4:
+      return "Pick 4";
+    case GameKind::Pick3:
+      return "Pick 3";
+  }
+  return "";
+}
+
+Clock& TheSystemClock() {
+  static SystemClock clock;
+  return clock;
+}
+
+}  // namespace
+
+std::string JobName(GameKind kind, int games, std::uint64_t unix_nanoseconds) {
+  const std::time_t seconds = static_cast<std::time_t>(unix_nanoseconds / 1'000'000'000u);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+  return std::string(kProgramJobName) + " - " + GameTitle(kind) + " - " + std::to_string(games) +
+         (games == 1 ? " game - " : " games - ") + when;
+}
+
+PrintJob::PrintJob(PrinterDevice& device) : PrintJob(device, TheSystemClock()) {}
+
+void PrintJob::NameJob(GameKind kind, int games) {
+  document_.SetTitle(JobName(kind, games, clock_.Nanoseconds()));
+}
 
 void PrintJob::PrintHeader() {
   document_.SetCurrentX(kTwipsPerInch);

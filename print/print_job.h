@@ -2,13 +2,17 @@
 // the print document; finished (printed) or discarded as a whole.
 //
 //   PrintJob job(device);
+//   job.NameJob(GameKind::Lotto, 20);  // "Drawmate Zuvivad - Lotto - 20 games - <now>"
 //   job.PrintHeader();
 //   job.PrintGame(1, set);
 //   PrintOutcome outcome = job.FinishJob();
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "engine/clock.h"
+#include "engine/game_rules.h"
 #include "engine/pick_set.h"
 #include "identity/program_identity.h"
 #include "print/print_document.h"
@@ -20,8 +24,14 @@ inline constexpr const char* kPrintHeaderWish = "Good Luck !!!";
 
 class PrintJob {
  public:
-  explicit PrintJob(PrinterDevice& device) : document_(device) {}
+  explicit PrintJob(PrinterDevice& device);
+  // `clock` tells the local date and time that a job's name carries.
+  PrintJob(PrinterDevice& device, Clock& clock) : document_(device), clock_(clock) {}
 
+  // Names the job after the run it holds, so that two prints never go by the same
+  // name (a printer that saves each job as a file names the file after it). The
+  // printed page does not change.
+  void NameJob(GameKind kind, int games);
   // The title and the wish one inch in from the left and top, then an empty line.
   void PrintHeader();
   // The game's printed line, then an empty line.
@@ -35,6 +45,10 @@ class PrintJob {
 
  private:
   PrintDocument document_;
+  Clock& clock_;
 };
+
+// "Drawmate Zuvivad - Lotto - 20 games - 2026-12-22 14:03:09", in local time.
+std::string JobName(GameKind kind, int games, std::uint64_t unix_nanoseconds);
 
 }  // namespace drawmate

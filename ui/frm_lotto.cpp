@@ -245,6 +245,7 @@ void frmLotto::cmdDoQuickPick_Click() {
     cmdPrint->setEnabled(false);
   }
   if (const std::optional<GameKind> kind = ChosenGame()) {
+    if (IsPrintingOn()) print_job_.NameJob(*kind, games);
     while (counter <= games) {
       ++counter;
       const PickSet set = DrawPickSet(*kind, source_);

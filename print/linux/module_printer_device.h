@@ -1,16 +1,16 @@
-// The print system's libraries (Qt PrintSupport, CUPS and theirs) are many and
-// cost start-up time and memory, yet most starts of the program print
-// nothing. So the real printer lives in a module of its own that is loaded the
-// first time something is printed.
+// The print system's libraries (CUPS and theirs) are many and cost start-up
+// time and memory, yet most starts of the program print nothing. So the real
+// printer lives in a module of its own that is loaded the first time something
+// is printed, from one exact file: the program's own, found from the folder of
+// the running program, or the one a test names.
 //
-//   ModulePrinterDevice printer(ModulePrinterDevice::DefaultModulePaths(program_dir));
+//   ModulePrinterDevice printer(ModulePrinterDevice::InstalledModulePath(program_dir));
 //   // ... nothing is loaded yet ...
 //   PrintOutcome outcome = printer.Print(document);  // loads the module, then prints
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "print/printer_device.h"
 
@@ -23,22 +23,21 @@ inline constexpr const char* kPrinterModuleEntry = "drawmate_create_printer_devi
 
 class ModulePrinterDevice final : public PrinterDevice {
  public:
-  // `module_paths`: where to look for the module, first match wins. Only
-  // these exact files are tried, never a search path.
-  explicit ModulePrinterDevice(std::vector<std::string> module_paths)
-      : module_paths_(std::move(module_paths)) {}
+  // `module_path`: the module file; no search path is ever tried.
+  explicit ModulePrinterDevice(std::string module_path) : module_path_(std::move(module_path)) {}
   ~ModulePrinterDevice() override;
 
+  // A missing or broken module is a failure to print, with its reason.
   PrintOutcome Print(const HeldDocument& document) override;
 
-  // The places the program looks: beside the installed program, then in the build tree.
-  static std::vector<std::string> DefaultModulePaths(const std::string& program_dir);
+  // Where the installed program's module is, from the folder the running
+  // program is in (as the system resolves it, not as it was started).
+  static std::string InstalledModulePath(const std::string& program_dir);
 
  private:
-  std::vector<std::string> module_paths_;
+  std::string module_path_;
   void* handle_ = nullptr;
   std::unique_ptr<PrinterDevice> device_;
-  std::string load_error_;
 };
 
 }  // namespace drawmate

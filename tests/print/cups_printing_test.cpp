@@ -2,22 +2,31 @@
 // print server whose default queue captures every job as the PDF it received.
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
 #include "engine/pick_text.h"
+#include "print/linux/cups_connection.h"
 #include "print/linux/default_printer_device.h"
 #include "print/linux/module_printer_device.h"
 #include "print/print_job.h"
+#include "tests/support/fault_proxy.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/read_file.h"
+#include "tests/support/run_process.h"
+#include "tests/support/scripted_source.h"
 
 namespace drawmate {
 namespace {
 
+using testing::FaultProxy;
 using testing::PdfText;
 using testing::PrivateCups;
 using testing::ReadFile;
@@ -43,7 +52,8 @@ class CupsPrintingTest : public ::testing::Test {
 
   std::unique_ptr<PrivateCups> cups_;
   DefaultPrinterDevice device_;
-  PrintJob job_{device_};
+  testing::FrozenClock clock_{1'797'948'189'000'000'000u};  // 2026-12-22 14:03:09 UTC
+  PrintJob job_{device_, clock_};
   LotteryRandomSource source_;
 };
 
@@ -77,7 +87,7 @@ TEST_F(CupsPrintingTest, TwentyGamesPrintAsOneJob) {
   const auto jobs = cups_->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   ExpectPage(jobs[0], sets);
-  EXPECT_EQ(ReadFile(jobs[0] + ".title"), "Drawmate Zuvivad");
+  EXPECT_EQ(ReadFile(jobs[0] + ".title"), "Drawmate Zuvivad");  // no name given
   EXPECT_EQ(cups_->JobCount(), 1u);
 }
 
@@ -164,6 +174,96 @@ TEST_P(CupsFaultTest, FailureIsReportedAndTheDocumentPrintsOnceWhenMended) {
   EXPECT_EQ(cups_->JobCount(), 1u);
 }
 
+// The jobs the server has not finished with: held, pending or printing.
+std::size_t UnfinishedJobs() {
+  const auto result = testing::RunProcess({"/usr/bin/lpstat", "-o", PrivateCups::kQueue});
+  return static_cast<std::size_t>(std::count(result.out.begin(), result.out.end(), '\n'));
+}
+
+TEST_F(CupsPrintingTest, DefaultPageOfThePrinterIsThePagePrinted) {
+  ASSERT_TRUE(
+      cups_->Admin({"lpadmin", "-p", PrivateCups::kQueue, "-o", "media-default=na_legal_8.5x14in",
+                    "-o", "printer-resolution-default=300dpi"}));
+  WriteRun(1);
+  ASSERT_TRUE(job_.FinishJob().handed_over);
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::string info = testing::RunProcess({"/usr/bin/pdfinfo", jobs[0]}).out;
+  EXPECT_NE(info.find("612 x 1008 pts"), std::string::npos) << info;
+}
+
+struct ProxyFault {
+  std::string name;
+  FaultProxy::Fault fault;
+};
+
+class CupsProxyFaultTest : public CupsPrintingTest,
+                           public ::testing::WithParamInterface<ProxyFault> {
+ protected:
+  void SetUp() override {
+    CupsPrintingTest::SetUp();
+    if (IsSkipped()) return;
+    proxy_ = std::make_unique<FaultProxy>(cups_->folder() + "/cups.sock");
+    proxy_->on_restart = [this] {
+      cups_->StopServer();
+      cups_->StartServer();
+    };
+    cupsSetServer(proxy_->socket_path().c_str());
+    setenv("TZ", "UTC0", 1);  // the job's name tells local time
+    tzset();
+  }
+  void TearDown() override {
+    cupsSetServer(nullptr);
+    proxy_.reset();
+  }
+
+  std::unique_ptr<FaultProxy> proxy_;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CupsProxyFaultTest,
+    ::testing::Values(ProxyFault{"SilentBeforeRequest", FaultProxy::Fault::kSilentBeforeRequest},
+                      ProxyFault{"SilentMidUpload", FaultProxy::Fault::kSilentMidUpload},
+                      ProxyFault{"SilentAfterUpload", FaultProxy::Fault::kSilentAfterUpload},
+                      ProxyFault{"DripAnswer", FaultProxy::Fault::kDripAnswer},
+                      ProxyFault{"ResetMidUpload", FaultProxy::Fault::kResetMidUpload},
+                      ProxyFault{"RestartMidUpload", FaultProxy::Fault::kRestartMidUpload}),
+    [](const auto& instance) { return instance.param.name; });
+
+TEST_P(CupsProxyFaultTest, FailureIsToldInTimeAndTheGamesPrintOnceWhenMended) {
+  job_.NameJob(GameKind::Lotto, 20);
+  const auto sets = WriteRun(20);
+  const HeldDocument before = job_.document().held();
+  proxy_->Set(GetParam().fault);
+
+  const auto start = std::chrono::steady_clock::now();
+  const PrintOutcome outcome = job_.FinishJob();
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  std::printf("fault %s: answered in %lld ms, handed over %d, \"%s\"\n", GetParam().name.c_str(),
+              static_cast<long long>(waited.count()), outcome.handed_over, outcome.reason.c_str());
+  EXPECT_FALSE(outcome.handed_over);
+  EXPECT_EQ(outcome.reason, kPrintSystemSilent);
+  // What the program promises the user: an answer within ten seconds.
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_EQ(job_.document().held(), before);
+  EXPECT_TRUE(cups_->CapturedJobs(1, std::chrono::milliseconds(1000)).empty())
+      << "a job reported as failed was printed";
+
+  proxy_->Set(FaultProxy::Fault::kNone);
+  const PrintOutcome again = job_.FinishJob();
+  ASSERT_TRUE(again.handed_over) << again.reason;
+  EXPECT_FALSE(job_.document().holding());
+  const auto jobs = cups_->CapturedJobs(2, std::chrono::milliseconds(3000));
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectPage(jobs[0], sets);
+  EXPECT_EQ(ReadFile(jobs[0] + ".title"),
+            "Drawmate Zuvivad - Lotto - 20 games - 2026-12-22 14:03:09");
+  for (int i = 0; i < 50 && UnfinishedJobs() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(UnfinishedJobs(), 0u) << "a job was left behind on the server";
+}
+
 }  // namespace
 }  // namespace drawmate
 
@@ -177,14 +277,14 @@ HeldDocument OneLine() {
 }
 
 TEST(ModulePrinterDeviceTest, MissingModuleIsReportedNotFatal) {
-  ModulePrinterDevice device({"/nonexistent/libdrawmate-print.so"});
+  ModulePrinterDevice device(std::string("/nonexistent/libdrawmate-print.so"));
   const PrintOutcome outcome = device.Print(OneLine());
   EXPECT_FALSE(outcome.handed_over);
   EXPECT_EQ(outcome.reason.rfind("Printing is not available: ", 0), 0u) << outcome.reason;
 }
 
 TEST_F(CupsPrintingTest, ProgramsModulePrintsForReal) {
-  ModulePrinterDevice device(ModulePrinterDevice::DefaultModulePaths("/nonexistent"));
+  ModulePrinterDevice device(DRAWMATE_PRINT_MODULE);
   const PrintOutcome outcome = device.Print(OneLine());
   ASSERT_TRUE(outcome.handed_over) << outcome.reason;
   const auto jobs = cups_->CapturedJobs(1);

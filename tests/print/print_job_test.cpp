@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/recording_printer.h"
+#include "tests/support/scripted_source.h"
 
 namespace drawmate {
 namespace {
@@ -118,6 +119,25 @@ TEST(PrintJobTest, TwoRunsMakeTwoDocumentsEachWithItsHeader) {
   }
   ASSERT_EQ(printer.printed.size(), 2u);
   EXPECT_EQ(printer.printed[0], printer.printed[1]);
+}
+
+TEST(PrintJobTest, JobIsNamedAfterItsRunWhenTheRunStarts) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  RecordingPrinter printer;
+  testing::FrozenClock clock(1'797'948'189'500'000'000u);  // 2026-12-22 14:03:09.5 UTC
+  PrintJob job(printer, clock);
+  job.NameJob(GameKind::Fantasy5, 1);
+  job.PrintHeader();
+  EXPECT_TRUE(job.FinishJob().handed_over);
+  job.PrintHeader();  // a run nobody named goes by the program's name
+  EXPECT_TRUE(job.FinishJob().handed_over);
+  ASSERT_EQ(printer.printed.size(), 2u);
+  EXPECT_EQ(printer.printed[0].title,
+            "Drawmate Zuvivad - Fantasy 5 - 1 game - 2026-12-22 14:03:09");
+  EXPECT_EQ(printer.printed[1].title, "");
+  EXPECT_EQ(JobName(GameKind::Pick3, 20, 0),
+            "Drawmate Zuvivad - Pick 3 - 20 games - 1970-01-01 00:00:00");
 }
 
 }  // namespace

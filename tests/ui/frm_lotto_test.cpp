@@ -623,7 +623,7 @@ void FrmLottoTest::printSystemIsUntouchedUntilTheFirstPrint() {
   QVERIFY(!loaded());
   // The program's own printer, with a print system that is not there.
   qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
-  ModulePrinterDevice printer(ModulePrinterDevice::DefaultModulePaths("/nonexistent"));
+  ModulePrinterDevice printer(DRAWMATE_PRINT_MODULE);
   TestPlatform platform;
   FrozenClock clock(0);
   LotteryRandomSource source(clock, {5, 6, 7, 8});

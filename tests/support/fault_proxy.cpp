@@ -1,0 +1,174 @@
+#include "tests/support/fault_proxy.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <list>
+
+namespace drawmate::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kLifetime = std::chrono::minutes(3);
+constexpr auto kDripEvery = std::chrono::milliseconds(50);
+
+sockaddr_un Address(const std::string& path) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+  return addr;
+}
+
+int ConnectTo(const std::string& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_un addr = Address(path);
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void SendAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t sent = send(fd, data, size, MSG_NOSIGNAL);
+    if (sent <= 0) return;
+    data += sent;
+    size -= static_cast<std::size_t>(sent);
+  }
+}
+
+struct Connection {
+  int client = -1;
+  int server = -1;
+  FaultProxy::Fault fault = FaultProxy::Fault::kNone;
+  std::size_t uploaded = 0;
+  bool stalled = false;  // passes nothing more either way
+  std::string dripping;  // answers still to trickle out
+  Clock::time_point next_drip;
+  bool server_done = false;
+
+  bool UploadUnderway() const { return uploaded > FaultProxy::kUploadUnderway; }
+  bool ReadsClient() const { return !stalled && fault != FaultProxy::Fault::kSilentBeforeRequest; }
+  bool ReadsServer() const { return !stalled && !server_done && server >= 0; }
+  void Close(bool reset = false) {
+    if (reset && client >= 0) {
+      const linger abort{1, 0};
+      setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    }
+    if (client >= 0) close(client);
+    if (server >= 0) close(server);
+    client = server = -1;
+  }
+};
+
+}  // namespace
+
+FaultProxy::FaultProxy(std::string upstream_socket) : upstream_(std::move(upstream_socket)) {
+  std::string folder = (std::filesystem::temp_directory_path() / "drawmate-proxy-XXXXXX").string();
+  folder_ = mkdtemp(folder.data());
+  socket_path_ = folder_ + "/proxy.sock";
+  listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_un addr = Address(socket_path_);
+  bind(listener_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+  listen(listener_, 16);
+  thread_ = std::thread([this] { Serve(); });
+}
+
+FaultProxy::~FaultProxy() {
+  stop_.store(true);
+  thread_.join();
+  close(listener_);
+  std::error_code ec;
+  std::filesystem::remove_all(folder_, ec);
+}
+
+void FaultProxy::Serve() {
+  const auto give_up = Clock::now() + kLifetime;
+  std::list<Connection> connections;
+  char buffer[1024];
+  while (!stop_.load() && Clock::now() < give_up) {
+    std::vector<pollfd> fds{{listener_, POLLIN, 0}};
+    for (const Connection& c : connections) {
+      fds.push_back({c.client, static_cast<short>(c.ReadsClient() ? POLLIN : 0), 0});
+      fds.push_back({c.server, static_cast<short>(c.ReadsServer() ? POLLIN : 0), 0});
+    }
+    poll(fds.data(), fds.size(), 10);
+
+    if (fds[0].revents & POLLIN) {
+      Connection c;
+      c.client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      c.fault = fault_.load();
+      if (c.fault != Fault::kSilentBeforeRequest) c.server = ConnectTo(upstream_);
+      if (c.client >= 0) connections.push_back(c);
+    }
+    std::size_t i = 1;
+    for (auto it = connections.begin(); it != connections.end(); i += 2) {
+      Connection& c = *it;
+      const short client_events = i < fds.size() ? fds[i].revents : 0;
+      const short server_events = i + 1 < fds.size() ? fds[i + 1].revents : 0;
+      bool drop = false;
+      if (c.ReadsClient() && (client_events & (POLLIN | POLLHUP | POLLERR))) {
+        std::size_t want = sizeof buffer;
+        const bool cut = c.fault == Fault::kSilentMidUpload || c.fault == Fault::kResetMidUpload ||
+                         c.fault == Fault::kRestartMidUpload;
+        if (cut) want = std::min(want, kUploadUnderway + 1 - std::min(c.uploaded, kUploadUnderway));
+        const ssize_t got = recv(c.client, buffer, want, 0);
+        if (got <= 0) {
+          drop = true;
+        } else {
+          if (c.server >= 0) SendAll(c.server, buffer, static_cast<std::size_t>(got));
+          c.uploaded += static_cast<std::size_t>(got);
+          if (cut && c.UploadUnderway()) {
+            if (c.fault == Fault::kSilentMidUpload) {
+              c.stalled = true;
+            } else if (c.fault == Fault::kResetMidUpload) {
+              c.Close(true);
+              drop = true;
+            } else {
+              c.Close(true);
+              drop = true;
+              if (on_restart) on_restart();
+              fault_.store(Fault::kNone);
+            }
+          }
+        }
+      }
+      if (!drop && c.ReadsServer() && (server_events & (POLLIN | POLLHUP | POLLERR))) {
+        const ssize_t got = recv(c.server, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+          c.server_done = true;
+          drop = c.dripping.empty();
+        } else if (c.UploadUnderway() && c.fault == Fault::kSilentAfterUpload) {
+          // withheld
+        } else if (c.UploadUnderway() && c.fault == Fault::kDripAnswer) {
+          if (c.dripping.empty()) c.next_drip = Clock::now() + kDripEvery;
+          c.dripping.append(buffer, static_cast<std::size_t>(got));
+        } else {
+          SendAll(c.client, buffer, static_cast<std::size_t>(got));
+        }
+      }
+      if (!drop && !c.dripping.empty() && Clock::now() >= c.next_drip) {
+        SendAll(c.client, c.dripping.data(), 1);
+        c.dripping.erase(0, 1);
+        c.next_drip = Clock::now() + kDripEvery;
+        drop = c.dripping.empty() && c.server_done;
+      }
+      if (drop) {
+        c.Close();
+        it = connections.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (Connection& c : connections) c.Close();
+}
+
+}  // namespace drawmate::testing
