@@ -1,5 +1,5 @@
 # The project's commands. Each installs what it needs, configures and builds.
-.PHONY: deps test bench package clean
+.PHONY: deps test lint bench package clean
 
 deps:
 	scripts/install-deps
@@ -11,6 +11,12 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $$(nproc)
 	ctest --preset asan
+
+# clang-tidy over every source the dev build compiles (.clang-tidy holds the checks).
+lint: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $$(nproc)
+	run-clang-tidy -p build/dev -quiet -j $$(nproc) '^$(CURDIR)/(app|bench|engine|print|tests|tools|ui)/'
 
 bench: deps
 	cmake --preset release

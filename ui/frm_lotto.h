@@ -28,7 +28,7 @@
 
 namespace drawmate {
 
-class frmLotto final : public QMainWindow {  // NOLINT(readability-identifier-naming)
+class frmLotto final : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -38,7 +38,7 @@ class frmLotto final : public QMainWindow {  // NOLINT(readability-identifier-na
 
   // Between handlers: the number of result rows on show, and the index of the
   // row that the next AddRow fills.
-  std::int16_t MaxID = 0;  // NOLINT(readability-identifier-naming)
+  std::int16_t MaxID = 0;
 
   bool IsPrintingOn() const { return mnuPrintOn->isChecked(); }
 

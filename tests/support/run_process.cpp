@@ -31,6 +31,7 @@ Spawned Spawn(const std::vector<std::string>& argv, const std::vector<std::strin
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
 
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   std::vector<std::string> env_strings;
@@ -47,6 +48,7 @@ Spawned Spawn(const std::vector<std::string>& argv, const std::vector<std::strin
     if (extra.find('=') != std::string::npos) env_strings.push_back(extra);
   }
   std::vector<char*> env;
+  env.reserve(env_strings.size() + 1);
   for (auto& e : env_strings) env.push_back(e.data());
   env.push_back(nullptr);
 

@@ -389,9 +389,9 @@ void FrmLottoTest::clearOrExitDropsAHeldJobUnprinted() {
   Click(w.cmdClear);
   QVERIFY(!w.printJob().document().holding());
 
-  for (auto exit : {std::function<void()>([&] { Click(w.cmdExit); }),
-                    std::function<void()>([&] { w.mnuExit->trigger(); }),
-                    std::function<void()>([&] { QTest::keyClick(&w, Qt::Key_Escape); })}) {
+  for (const auto& exit : {std::function<void()>([&] { Click(w.cmdExit); }),
+                           std::function<void()>([&] { w.mnuExit->trigger(); }),
+                           std::function<void()>([&] { QTest::keyClick(&w, Qt::Key_Escape); })}) {
     Click(w.cmdDoQuickPick);
     QVERIFY(w.printJob().document().holding());
     const int ended = t.platform.ended;
