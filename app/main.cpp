@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
   const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(standard);
-  QGuiApplication::setApplicationDisplayName(QString::fromUtf8(drawmate::kApplicationTitle));
+  // No display name: the toolkit would append it to every window title, and
+  // the titles show exactly as designed. The application name and the desktop
+  // file name already tell the desktop which program runs.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.drawmate.Zuvivad"));
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/drawmate/icon.ico")));
 

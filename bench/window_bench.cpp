@@ -18,7 +18,9 @@ class NullPrinter final : public PrinterDevice {
 
 class BenchPlatform final : public WindowPlatform {
  public:
-  QSizeF ScreenSizeInTwips() const override { return {19200, 14400}; }
+  QSizeF ScreenSizeInTwips(double twips_per_pixel) const override {
+    return QSizeF(1280, 960) * twips_per_pixel;
+  }
   void EndProgram() override {}
 };
 

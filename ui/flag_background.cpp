@@ -14,7 +14,9 @@ void FlagBackground::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setClipRegion(event->region());
-  painter.drawPixmap(QPointF(0, 0), picture_);
+  // At the designed ratio the client area is the picture's own size; where a
+  // larger desktop font grows the window, the picture grows with it.
+  painter.drawPixmap(QRectF(rect()), picture_, QRectF(picture_.rect()));
 }
 
 }  // namespace drawmate

@@ -1,15 +1,20 @@
 #include "ui/frm_lotto.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "engine/draw_pick_set.h"
 #include "engine/pick_text.h"
+#include "ui/desktop_scale.h"
 #include "ui/flag_background.h"
+#include "ui/menu_keyboard.h"
+#include "ui/scroll_bar_keys.h"
 #include "ui/twips.h"
 
 // The picture and icon live in this library's resources, which a static
@@ -25,27 +30,29 @@ constexpr int kFirstRowTop = 720;  // row 0 and row 10
 constexpr int kSecondColumnLeft = 5500;
 constexpr int kRowsPerColumn = 10;
 
-// Back and text colours. The toolkit draws a disabled control's text grey; a
-// display that only shows (the count, the result rows) keeps its text colour
-// when disabled too, so that the numbers stay readable.
-enum class WhenDisabled { kGreyText, kSameText };
+// A control on a fixed white back gets black text whatever the desktop's
+// theme: a dark theme's standard text colour is white, which would vanish on
+// it. Its disabled style is a grey that still reads on white (6.5:1, where
+// the toolkit's own disabled grey gives 1.9:1); a display that only shows (the
+// count, the result rows) keeps black when disabled.
+enum class WhenDisabled { kReadableGrey, kSameText };
 
-void SetColours(QWidget* w, std::optional<QColor> back, std::optional<QColor> text,
-                WhenDisabled disabled = WhenDisabled::kGreyText) {
+constexpr QRgb kReadableDisabledGrey = 0x5e5e5e;
+
+void SetWhiteBack(QWidget* w, WhenDisabled disabled) {
   QPalette palette = w->palette();
-  if (back) {
-    palette.setColor(w->backgroundRole(), *back);
-    palette.setColor(QPalette::Window, *back);
-    palette.setColor(QPalette::Base, *back);
-    w->setAutoFillBackground(true);
-  }
-  if (text) {
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      if (group == QPalette::Disabled && disabled == WhenDisabled::kGreyText) continue;
-      palette.setColor(group, QPalette::WindowText, *text);
-      palette.setColor(group, QPalette::Text, *text);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor text = group == QPalette::Disabled && disabled == WhenDisabled::kReadableGrey
+                            ? QColor(kReadableDisabledGrey)
+                            : QColor(Qt::black);
+    for (auto role : {w->backgroundRole(), QPalette::Window, QPalette::Base, QPalette::Button}) {
+      palette.setColor(group, role, Qt::white);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(group, role, text);
     }
   }
+  w->setAutoFillBackground(true);
   w->setPalette(palette);
 }
 
@@ -57,15 +64,61 @@ QPushButton* CommandButton(QWidget* parent, const char* name, const char* captio
   return button;
 }
 
-QRadioButton* OptionButton(QWidget* parent, const char* name, const char* caption, int top,
-                           bool black_text) {
+QRadioButton* OptionButton(QWidget* parent, const char* name, const char* caption, int top) {
   auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
   option->setObjectName(name);
   option->setFocusPolicy(Qt::ClickFocus);  // reached by access key and mouse, never by Tab
-  SetColours(option, QColor(Qt::white),
-             black_text ? std::optional(QColor(Qt::black)) : std::nullopt);
+  SetWhiteBack(option, WhenDisabled::kReadableGrey);
   PlaceInTwips(option, 240, top, 1455, 375);
   return option;
+}
+
+// The widest of `texts` in `font`.
+QString Widest(const QFont& font, const QStringList& texts) {
+  const QFontMetrics metrics(font);
+  QString widest;
+  for (const QString& text : texts) {
+    if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
+  }
+  return widest;
+}
+
+// The widest row any game can show: its widest number in every place.
+QString WidestRowCaption(const QFont& font) {
+  QStringList captions;
+  for (GameKind kind : kAllGameKinds) {
+    const GameRule& rule = RuleOf(kind);
+    QStringList numbers;
+    for (int n = rule.lowest; n <= rule.highest; ++n) {
+      numbers << QString::fromStdString(NumberText(static_cast<std::int16_t>(n)));
+    }
+    const QString widest = Widest(font, numbers);
+    QStringList places;
+    for (int k = 0; k < rule.count; ++k) places << widest;
+    captions << places.join(QStringLiteral("  - "));
+  }
+  return Widest(font, captions);
+}
+
+// A message box sizes itself to its text, and a long title then ends in "…"
+// on the window manager's title bar. Room for the title in a bold title font,
+// beside the frame's icon and buttons, keeps it whole.
+void KeepTheTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+  title_font.setBold(true);
+  const QFontMetrics metrics(title_font);
+  const int room = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// Centred as designed; a window larger than the screen keeps its top-left
+// corner on it, so that the title bar and the menu bar stay within reach.
+float CentredOrAtTheEdge(double screen, double window) {
+  if (window > screen) return 0.0F;
+  return static_cast<float>(screen / 2.0 - window / 2.0);
 }
 
 }  // namespace
@@ -109,17 +162,18 @@ void frmLotto::CreateControls() {
   cmdPrint->setEnabled(false);
   cmdClear->setEnabled(false);
 
-  opt6 = OptionButton(client, "opt6", "&Lotto", 2160, false);
-  opt5 = OptionButton(client, "opt5", "Fantasy &5", 2640, true);
-  opt4 = OptionButton(client, "opt4", "Pick &4", 3120, false);
-  opt3 = OptionButton(client, "opt3", "Pick &3", 3600, true);
+  opt6 = OptionButton(client, "opt6", "&Lotto", 2160);
+  opt5 = OptionButton(client, "opt5", "Fantasy &5", 2640);
+  opt4 = OptionButton(client, "opt4", "Pick &4", 3120);
+  opt3 = OptionButton(client, "opt3", "Pick &3", 3600);
   opt6->setChecked(true);
 
-  lblHowMany = new QLabel(QStringLiteral("How Many Games?"), client);
+  // Its access key takes the focus to the scroll bar, which Tab never reaches.
+  lblHowMany = new QLabel(QStringLiteral("How &Many Games?"), client);
   lblHowMany->setObjectName("lblHowMany");
   lblHowMany->setAlignment(Qt::AlignCenter);
   lblHowMany->setFrameStyle(QFrame::Box | QFrame::Plain);
-  SetColours(lblHowMany, QColor(Qt::white), std::nullopt);
+  SetWhiteBack(lblHowMany, WhenDisabled::kReadableGrey);
   PlaceInTwips(lblHowMany, 1920, 120, 2055, 375);
   lblHowMany->setEnabled(false);
 
@@ -128,16 +182,16 @@ void frmLotto::CreateControls() {
   txtHowMany->setText(QStringLiteral("1\r\n"));
   txtHowMany->setFocusPolicy(Qt::NoFocus);
   txtHowMany->setReadOnly(true);
-  SetColours(txtHowMany, QColor(Qt::white), QColor(Qt::black), WhenDisabled::kSameText);
+  SetWhiteBack(txtHowMany, WhenDisabled::kSameText);
   PlaceInTwips(txtHowMany, 4200, 120, 495, 360);
   txtHowMany->setEnabled(false);
-  txtHowMany->setAccessibleName(lblHowMany->text());
+  txtHowMany->setAccessibleName(QString::fromUtf8(kHowManyName));
 
   auto* row0 = new QLabel(client);
   row0->setObjectName("lblSet");
   row0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   row0->setFrameStyle(QFrame::Box | QFrame::Plain);
-  SetColours(row0, QColor(Qt::white), QColor(Qt::black), WhenDisabled::kSameText);
+  SetWhiteBack(row0, WhenDisabled::kSameText);
   PlaceInTwips(row0, 1800, kFirstRowTop, 3255, 375);
   row0->setEnabled(false);
   row0->setVisible(false);
@@ -149,9 +203,19 @@ void frmLotto::CreateControls() {
   hsbHowMany->setValue(1);
   hsbHowMany->setSingleStep(1);
   hsbHowMany->setPageStep(1);
-  hsbHowMany->setFocusPolicy(Qt::NoFocus);
-  hsbHowMany->setAccessibleName(lblHowMany->text());
+  // Not a tab stop; a click or the label's access key gives it the focus, and
+  // then the arrows, Page Up and Down, Home and End set the count.
+  hsbHowMany->setFocusPolicy(Qt::ClickFocus);
+  hsbHowMany->setAccessibleName(QString::fromUtf8(kHowManyName));
+  new ScrollBarKeys(hsbHowMany);
   PlaceInTwips(hsbHowMany, 4920, 120, 2775, 375);
+  lblHowMany->setBuddy(hsbHowMany);
+  // A disabled label's own access key is never delivered; the window takes
+  // the same key and does what the buddy would.
+  auto* to_count = new QShortcut(QKeySequence::mnemonic(lblHowMany->text()), this);
+  connect(to_count, &QShortcut::activated, this, [this] {
+    if (hsbHowMany->isEnabled()) hsbHowMany->setFocus(Qt::ShortcutFocusReason);
+  });
 
   // The controls show in the toolkit's standard control font, not the
   // window's: it is the one every user's desktop is set up to read.
@@ -160,6 +224,7 @@ void frmLotto::CreateControls() {
     standard.setResolveMask(QFont::AllPropertiesResolved);  // not inherited from the window
     w->setFont(standard);
   }
+  FitToTheDesktopFont();
 
   setTabOrder(cmdDoQuickPick, cmdPrint);
   setTabOrder(cmdPrint, cmdClear);
@@ -171,6 +236,27 @@ void frmLotto::CreateControls() {
   connect(cmdExit, &QPushButton::clicked, this, &frmLotto::cmdExit_Click);
   connect(hsbHowMany, &QScrollBar::valueChanged, this, &frmLotto::hsbHowMany_Change);
   connect(hsbHowMany, &QScrollBar::sliderMoved, this, &frmLotto::hsbHowMany_Scroll);
+}
+
+void frmLotto::FitToTheDesktopFont() {
+  std::vector<TextRoom> rooms;
+  for (QWidget* c : std::initializer_list<QWidget*>{cmdDoQuickPick, cmdPrint, cmdClear, cmdExit,
+                                                    opt6, opt5, opt4, opt3, lblHowMany}) {
+    rooms.push_back({c, {}});
+  }
+  QStringList counts;
+  for (int n = hsbHowMany->minimum(); n <= hsbHowMany->maximum(); ++n) {
+    counts << QString::fromStdString(NumberText(static_cast<std::int16_t>(n)));
+  }
+  rooms.push_back({txtHowMany, Widest(txtHowMany->font(), counts)});
+  rooms.push_back({lblSet[0], WidestRowCaption(lblSet[0]->font())});
+  SetTwipsPerPixel(this, FittingTwipsPerPixel(rooms));
+
+  QWidget* client = centralWidget();
+  client->setFixedSize(TwipsToPixels(this, 9480), TwipsToPixels(this, 6180));
+  for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (IsPlacedInTwips(c)) PlaceAgainInTwips(c);
+  }
 }
 
 void frmLotto::CreateMenus() {
@@ -194,6 +280,12 @@ void frmLotto::CreateMenus() {
   mnuAbout = mnuHelp->addAction(QStringLiteral("&About Drawmate"));
   mnuAbout->setObjectName("mnuAbout");
 
+  // The bar in the menus' own standard font, not the window's bold one.
+  QFont menu_font = QApplication::font("QMenu");
+  menu_font.setResolveMask(QFont::AllPropertiesResolved);
+  menuBar()->setFont(menu_font);
+  new MenuBarKeyboard(menuBar());
+
   // Qt flips a checkable item before `triggered` arrives; the handlers then set
   // both check marks themselves, so the toggle never decides the outcome.
   connect(mnuPrintOff, &QAction::triggered, this, &frmLotto::mnuPrintOff_Click);
@@ -202,14 +294,31 @@ void frmLotto::CreateMenus() {
   connect(mnuAbout, &QAction::triggered, this, &frmLotto::mnuAbout_Click);
 }
 
-void frmLotto::Form_Load() {
+void frmLotto::Form_Load() { CentreOnScreen(); }
+
+void frmLotto::CentreOnScreen() {
   // Vertically first; each value in double precision, then set in single.
-  const QSizeF screen = platform_.ScreenSizeInTwips();
-  const QRect outer = frameGeometry();
-  top_ = static_cast<float>(screen.height() / 2.0 - outer.height() * kTwipsPerPixel / 2.0);
-  move(x(), TwipsToPixels(top_));
-  left_ = static_cast<float>(screen.width() / 2.0 - outer.width() * kTwipsPerPixel / 2.0);
-  move(TwipsToPixels(left_), TwipsToPixels(top_));
+  const double ratio = TwipsPerPixelOf(this);
+  const QSizeF screen = platform_.ScreenSizeInTwips(ratio);
+  const QSizeF outer = QSizeF(frameGeometry().size()) * ratio;
+  top_ = CentredOrAtTheEdge(screen.height(), outer.height());
+  move(x(), TwipsToPixels(this, top_));
+  left_ = CentredOrAtTheEdge(screen.width(), outer.width());
+  move(TwipsToPixels(this, left_), TwipsToPixels(this, top_));
+}
+
+bool frmLotto::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // A window manager tells the frame only once it has framed the shown
+  // window; until then the outer size leaves the title bar out. Centre once
+  // more with the frame it reports.
+  if (!centred_in_frame_ && isVisible() && frameGeometry().size() != geometry().size() &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+       event->type() == QEvent::Show)) {
+    centred_in_frame_ = true;
+    CentreOnScreen();
+  }
+  return handled;
 }
 
 void frmLotto::Form_Terminate() { print_job_.DiscardJob(); }
@@ -308,6 +417,7 @@ void frmLotto::mnuAbout_Click() {
   QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle),
                   QString::fromUtf8(kAboutText), QMessageBox::Ok, this);
   box.setObjectName("aboutBox");
+  KeepTheTitleWhole(box);
   box.exec();
 }
 
@@ -331,7 +441,8 @@ QLabel* frmLotto::LoadRow(std::size_t index) {
   row->setAutoFillBackground(model->autoFillBackground());
   row->setFont(model->font());
   row->setEnabled(model->isEnabled());
-  PlaceInTwips(row, LeftInTwips(model), TopInTwips(model), 3255, 375);
+  PlaceInTwips(row, LeftInTwips(model), TopInTwips(model), WidthInTwips(model),
+               HeightInTwips(model));
   row->setVisible(false);
   lblSet.push_back(row);
   return row;

@@ -28,6 +28,9 @@
 
 namespace drawmate {
 
+// The count's name for assistive technology: the label's caption, without its access key.
+inline constexpr const char* kHowManyName = "How Many Games?";
+
 class frmLotto final : public QMainWindow {
   Q_OBJECT
 
@@ -42,7 +45,8 @@ class frmLotto final : public QMainWindow {
 
   bool IsPrintingOn() const { return mnuPrintOn->isChecked(); }
 
-  // Where Form_Load put the window, in twips, before any pixel rounding.
+  // Where Form_Load put the window, in twips, before any pixel rounding (and
+  // where it put it again once a window manager told the frame).
   float Left() const { return left_; }
   float Top() const { return top_; }
 
@@ -85,12 +89,16 @@ class frmLotto final : public QMainWindow {
   void hsbHowMany_Scroll();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
   void CreateMenus();
+  // The twips-to-pixels ratio at which the desktop's fonts fit the design.
+  void FitToTheDesktopFont();
   void Form_Load();
+  void CentreOnScreen();
   void Form_Terminate();
 
   void AddRow(const QString& caption);
@@ -109,6 +117,7 @@ class frmLotto final : public QMainWindow {
   WindowPlatform& platform_;
   float left_ = 0;
   float top_ = 0;
+  bool centred_in_frame_ = false;
 };
 
 }  // namespace drawmate

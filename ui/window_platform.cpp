@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/twips.h"
-
 namespace drawmate {
 
-QSizeF DesktopPlatform::ScreenSizeInTwips() const {
+QSizeF DesktopPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
-  return QSizeF(screen->size()) * kTwipsPerPixel;
+  return QSizeF(screen->size()) * twips_per_pixel;
 }
 
 void DesktopPlatform::EndProgram() {

@@ -9,8 +9,8 @@ namespace drawmate {
 class WindowPlatform {
  public:
   virtual ~WindowPlatform() = default;
-  // The screen's Width and Height, in twips.
-  virtual QSizeF ScreenSizeInTwips() const = 0;
+  // The screen's Width and Height, in twips at the window's ratio.
+  virtual QSizeF ScreenSizeInTwips(double twips_per_pixel) const = 0;
   // Ends the program at once with status 0: no further notification runs.
   virtual void EndProgram() = 0;
 };
@@ -18,7 +18,7 @@ class WindowPlatform {
 // The real desktop: the primary screen, and an immediate process exit.
 class DesktopPlatform final : public WindowPlatform {
  public:
-  QSizeF ScreenSizeInTwips() const override;
+  QSizeF ScreenSizeInTwips(double twips_per_pixel) const override;
   [[noreturn]] void EndProgram() override;
 };
 

@@ -1,6 +1,8 @@
 // The main window, driven through real clicks and keys.
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <QFile>
@@ -75,14 +77,6 @@ QString WhyNotShowing(const frmLotto& w, int rows) {
     QVERIFY2(reason.isEmpty(), qPrintable(reason)); \
   } while (false)
 
-void SetCount(frmLotto& w, int count) {
-  // As a user would: clicks on the right arrow, one step each.
-  while (w.hsbHowMany->value() < count)
-    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
-  while (w.hsbHowMany->value() > count)
-    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
-}
-
 }  // namespace
 
 class FrmLottoTest : public QObject {
@@ -106,6 +100,9 @@ class FrmLottoTest : public QObject {
   void aboutShowsItsMessageAndChangesNothing();
   void keyboard();
   void accessKeys();
+  void menuBarFromTheKeyboard_data();
+  void menuBarFromTheKeyboard();
+  void countFromTheKeyboard();
   void centringPutsWindowInTheMiddle_data();
   void centringPutsWindowInTheMiddle();
   void accessibleNamesAndStates();
@@ -149,7 +146,7 @@ void FrmLottoTest::startsReadyWithTheDesignsControls() {
   QCOMPARE(w.opt5->text(), QStringLiteral("Fantasy &5"));
   QCOMPARE(w.opt4->text(), QStringLiteral("Pick &4"));
   QCOMPARE(w.opt3->text(), QStringLiteral("Pick &3"));
-  QCOMPARE(w.lblHowMany->text(), QStringLiteral("How Many Games?"));
+  QCOMPARE(w.lblHowMany->text(), QStringLiteral("How &Many Games?"));
 
   // The menu tree.
   const QList<QAction*> top = w.menuBar()->actions();
@@ -520,17 +517,144 @@ void FrmLottoTest::accessKeys() {
   QTRY_COMPARE(t.platform.ended, 1);
 }
 
+void FrmLottoTest::menuBarFromTheKeyboard_data() {
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<Qt::Key>("key");
+  for (const QString& style : QStyleFactory::keys()) {
+    QTest::addRow("%s, F10", qPrintable(style)) << style << Qt::Key_F10;
+    QTest::addRow("%s, Alt", qPrintable(style)) << style << Qt::Key_Alt;
+  }
+}
+
+void FrmLottoTest::menuBarFromTheKeyboard() {
+  QFETCH(QString, style);
+  QFETCH(Qt::Key, key);
+  struct StyleForTheTest {
+    explicit StyleForTheTest(const QString& name) { QApplication::setStyle(name); }
+    ~StyleForTheTest() { QApplication::setStyle(before); }
+    QString before = QApplication::style()->name();
+  };
+  StyleForTheTest style_for_the_test(style);
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QMenuBar* bar = w.menuBar();
+  auto open_menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto press = [&](Qt::Key k) {
+    QWidget* target = open_menu() ? open_menu() : QApplication::focusWidget();
+    QTest::keyClick(target, k);
+  };
+  // The key activates the bar; Down opens its first menu where the style
+  // only highlights the bar's first title.
+  auto activate = [&] {
+    press(key);
+    QCOMPARE(bar->activeAction(), w.mnuDrawmate->menuAction());
+    if (!open_menu()) press(Qt::Key_Down);
+    QCOMPARE(open_menu(), w.mnuDrawmate);
+    QTRY_COMPARE(w.mnuDrawmate->activeAction(), w.mnuPrintOptions->menuAction());
+  };
+
+  // Printing On, by Right into the submenu, Down and Enter.
+  activate();
+  press(Qt::Key_Right);
+  QTRY_COMPARE(open_menu(), w.mnuPrintOptions);
+  if (w.mnuPrintOptions->activeAction() != w.mnuPrintOff) press(Qt::Key_Down);
+  QCOMPARE(w.mnuPrintOptions->activeAction(), w.mnuPrintOff);
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  QTRY_VERIFY(w.IsPrintingOn());
+  QVERIFY(!open_menu());
+
+  // About, along the bar to Help.
+  activate();
+  press(Qt::Key_Left);  // from the first title round to the last
+  QTRY_COMPARE(open_menu(), w.mnuHelp);
+  if (w.mnuHelp->activeAction() != w.mnuAbout) press(Qt::Key_Down);
+  const BoxSeen box = CloseMessageBoxOpenedBy([&] { press(Qt::Key_Return); });
+  QVERIFY(box.shown);
+  QCOMPARE(box.title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
+  w.activateWindow();  // the box gone, as a desktop would
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+
+  // Esc closes the menu, a second Esc leaves the bar, and only a third one
+  // presses Exit.
+  activate();
+  press(Qt::Key_Escape);
+  QVERIFY(!open_menu());
+  QCOMPARE(t.platform.ended, 0);
+  press(Qt::Key_Escape);
+  QVERIFY(!bar->activeAction());
+  QCOMPARE(t.platform.ended, 0);
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+  // The same key again closes what it opened.
+  press(key);
+  press(key);
+  QVERIFY(!open_menu());
+  QTRY_VERIFY(!bar->activeAction());
+  press(Qt::Key_Escape);
+  QCOMPARE(t.platform.ended, 1);
+
+  // The menu captions stay as designed.
+  QCOMPARE(w.mnuDrawmate->title(), QStringLiteral("Drawmate"));
+  QCOMPARE(w.mnuHelp->title(), QStringLiteral("Help"));
+}
+
+void FrmLottoTest::countFromTheKeyboard() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QVERIFY(!w.lblHowMany->isEnabled());
+  QCOMPARE(w.lblHowMany->buddy(), w.hsbHowMany);
+  QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::focusWidget(), w.hsbHowMany);
+  // As the desktop's scroll bars take them: Left and Up down, Right and Down up.
+  const std::pair<Qt::Key, int> steps[] = {
+      {Qt::Key_Right, 2},     {Qt::Key_End, 20}, {Qt::Key_Left, 19}, {Qt::Key_PageUp, 18},
+      {Qt::Key_PageDown, 19}, {Qt::Key_Home, 1}, {Qt::Key_Down, 2},  {Qt::Key_Up, 1}};
+  for (const auto& [key, count] : steps) {
+    QTest::keyClick(w.hsbHowMany, key);
+    QVERIFY2(w.hsbHowMany->value() == count, qPrintable(QKeySequence(key).toString()));
+  }
+  // The count changed by keyboard shows like any other change.
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 1"));
+  QTest::keyClick(w.hsbHowMany, Qt::Key_End);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 20"));
+
+  // Tab leaves it for a command button, and never comes back to it.
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Tab);
+  QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != w.hsbHowMany);
+  }
+  // A click gives it the focus too; Enter still presses Do Quick Picks, for
+  // the count just set.
+  Click(w.hsbHowMany);
+  QCOMPARE(QApplication::focusWidget(), w.hsbHowMany);
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Home);
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Return);
+  VERIFY_STATE(WhyNotShowing(w, 1));
+  // Locked during a run: the access key reaches nothing.
+  QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+  QTest::qWait(50);
+  QVERIFY(QApplication::focusWidget() != w.hsbHowMany);
+}
+
 void FrmLottoTest::centringPutsWindowInTheMiddle_data() {
+  // Per axis: centred where the window fits, at the screen's edge where it
+  // does not (the corner with the title bar and the menu bar stays on screen).
   QTest::addColumn<QSizeF>("screen");
-  QTest::addColumn<int>("sign");  // of the position that results: +1, 0 or -1
-  QTest::newRow("larger screen") << QSizeF(19200, 14400) << 1;
-  QTest::newRow("equal screen") << QSizeF() << 0;
-  QTest::newRow("smaller screen") << QSizeF(6000, 4500) << -1;
+  QTest::addColumn<bool>("centred_across");
+  QTest::addColumn<bool>("centred_down");
+  QTest::newRow("larger screen") << QSizeF(19200, 14400) << true << true;
+  QTest::newRow("equal screen") << QSizeF() << true << true;
+  QTest::newRow("smaller screen") << QSizeF(6000, 4500) << false << false;
+  QTest::newRow("wide and low screen") << QSizeF(19200, 5400) << true << false;
+  QTest::newRow("narrow and high screen") << QSizeF(9000, 14400) << false << true;
 }
 
 void FrmLottoTest::centringPutsWindowInTheMiddle() {
   QFETCH(QSizeF, screen);
-  QFETCH(int, sign);
+  QFETCH(bool, centred_across);
+  QFETCH(bool, centred_down);
   RecordingPrinter printer;
   FrozenClock clock(0);
   LotteryRandomSource source(clock, {1, 2, 3, 4});
@@ -542,10 +666,11 @@ void FrmLottoTest::centringPutsWindowInTheMiddle() {
   TestPlatform platform(screen);
   frmLotto w(source, printer, platform);
   const QSizeF outer = QSizeF(w.frameGeometry().size()) * kTwipsPerPixel;
-  QCOMPARE(w.Top(), static_cast<float>(screen.height() / 2.0 - outer.height() / 2.0));
-  QCOMPARE(w.Left(), static_cast<float>(screen.width() / 2.0 - outer.width() / 2.0));
-  QCOMPARE(w.Top() > 0 ? 1 : w.Top() < 0 ? -1 : 0, sign);
-  QCOMPARE(w.Left() > 0 ? 1 : w.Left() < 0 ? -1 : 0, sign);
+  const float left = static_cast<float>(screen.width() / 2.0 - outer.width() / 2.0);
+  const float top = static_cast<float>(screen.height() / 2.0 - outer.height() / 2.0);
+  QCOMPARE(w.Left(), centred_across ? left : 0.0F);
+  QCOMPARE(w.Top(), centred_down ? top : 0.0F);
+  QVERIFY(w.Left() >= 0 && w.Top() >= 0);
   QCOMPARE(w.pos(), QPoint(TwipsToPixels(w.Left()), TwipsToPixels(w.Top())));
 }
 

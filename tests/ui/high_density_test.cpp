@@ -1,6 +1,6 @@
-// The window on a high-density screen (run with QT_SCALE_FACTOR=2): the same
-// layout at twice the device pixels, the picture filling the client area, and
-// no text cut off.
+// The window on a high-density screen (run with QT_SCALE_FACTOR=2 or
+// QT_FONT_DPI=192): the same layout at twice the device pixels, at the designed
+// twips-to-pixels ratio, the picture filling the client area, and no text cut off.
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
@@ -19,6 +19,7 @@ void HighDensityTest::layoutDoublesAndThePictureFillsTheClientArea() {
   WindowUnderTest t;
   frmLotto& w = *t.window;
   QCOMPARE(w.devicePixelRatio(), 2.0);
+  QCOMPARE(TwipsPerPixelOf(&w), kTwipsPerPixel);
   const QSize client = w.centralWidget()->size() * w.devicePixelRatio();
   QCOMPARE(client, QSize(1264, 824));
   // Every control at twice its place and size.

@@ -69,6 +69,14 @@ inline QPoint RowPlace(std::size_t k) {
 // The controls a run locks and Clear unlocks, in tab order.
 std::array<const QWidget*, 6> LockListControls(const frmLotto& w);
 
+// Sets the count as a user would: clicks on the arrows, one step each.
+inline void SetCount(frmLotto& w, int count) {
+  while (w.hsbHowMany->value() < count)
+    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
+  while (w.hsbHowMany->value() > count)
+    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
+}
+
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 }  // namespace drawmate::testing
