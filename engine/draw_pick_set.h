@@ -26,6 +26,8 @@ inline std::int16_t CandidateFor(const GameRule& rule, float r) {
   // toward zero, which is one too high only for a negative x with a fraction.
   auto whole = static_cast<std::int32_t>(x);
   if (whole > x) --whole;
+  // From lowest to highest, since 0 <= r < 1: it fits, and this path is too
+  // hot for a checked Narrow.
   return static_cast<std::int16_t>(whole);
 }
 

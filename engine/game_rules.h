@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/narrow.h"
+
 namespace drawmate {
 
 enum class GameKind { Lotto, Fantasy5, Pick4, Pick3 };
@@ -19,7 +21,7 @@ struct GameRule {
   std::int16_t highest;  // largest number allowed
   bool distinct;         // whether the numbers of one game must all differ
 
-  constexpr std::int16_t span() const { return static_cast<std::int16_t>(highest - lowest + 1); }
+  constexpr std::int16_t span() const { return Narrow<std::int16_t>(highest - lowest + 1); }
 };
 
 inline constexpr std::array<GameKind, 4> kAllGameKinds = {GameKind::Lotto, GameKind::Fantasy5,

@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "engine/draw_pick_set.h"
+#include "engine/narrow.h"
 #include "engine/pick_text.h"
 #include "ui/desktop_scale.h"
 #include "ui/flag_background.h"
@@ -89,8 +90,8 @@ QString WidestRowCaption(const QFont& font) {
   for (GameKind kind : kAllGameKinds) {
     const GameRule& rule = RuleOf(kind);
     QStringList numbers;
-    for (int n = rule.lowest; n <= rule.highest; ++n) {
-      numbers << QString::fromStdString(NumberText(static_cast<std::int16_t>(n)));
+    for (std::int16_t n = rule.lowest; n <= rule.highest; ++n) {
+      numbers << QString::fromStdString(NumberText(n));
     }
     const QString widest = Widest(font, numbers);
     QStringList places;
@@ -246,7 +247,7 @@ void frmLotto::FitToTheDesktopFont() {
   }
   QStringList counts;
   for (int n = hsbHowMany->minimum(); n <= hsbHowMany->maximum(); ++n) {
-    counts << QString::fromStdString(NumberText(static_cast<std::int16_t>(n)));
+    counts << QString::fromStdString(NumberText(Narrow<std::int16_t>(n)));
   }
   rooms.push_back({txtHowMany, Widest(txtHowMany->font(), counts)});
   rooms.push_back({lblSet[0], WidestRowCaption(lblSet[0]->font())});
@@ -344,7 +345,7 @@ std::optional<GameKind> frmLotto::ChosenGame() const {
 }
 
 void frmLotto::cmdDoQuickPick_Click() {
-  const auto games = static_cast<std::int16_t>(hsbHowMany->value());
+  const auto games = Narrow<std::int16_t>(hsbHowMany->value());
   std::int16_t counter = 1;
   MaxID = 0;
   SetLockListEnabled(false);
@@ -359,7 +360,7 @@ void frmLotto::cmdDoQuickPick_Click() {
       ++counter;
       const PickSet set = DrawPickSet(*kind, source_);
       AddRow(QString::fromStdString(RowCaption(set)));
-      if (IsPrintingOn()) print_job_.PrintGame(static_cast<std::int16_t>(MaxID + 1), set);
+      if (IsPrintingOn()) print_job_.PrintGame(Narrow<std::int16_t>(MaxID + 1), set);
       ++MaxID;
     }
   }
@@ -422,7 +423,7 @@ void frmLotto::mnuAbout_Click() {
 }
 
 void frmLotto::ShowHowMany(int count) {
-  txtHowMany->setText(QString::fromStdString(NumberText(static_cast<std::int16_t>(count))));
+  txtHowMany->setText(QString::fromStdString(NumberText(Narrow<std::int16_t>(count))));
 }
 
 void frmLotto::hsbHowMany_Change() { ShowHowMany(hsbHowMany->value()); }
