@@ -1,5 +1,5 @@
 # The project's commands. Each installs what it needs, configures and builds.
-.PHONY: deps test lint bench package clean
+.PHONY: deps test lint bench package clean windows
 
 deps:
 	scripts/install-deps
@@ -11,6 +11,13 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $$(nproc)
 	ctest --preset asan
+	$(MAKE) windows
+	ctest --preset windows
+
+# The Windows programs, cross-built with MinGW-w64 (tested under Wine by `make test`).
+windows: deps
+	cmake --preset windows
+	cmake --build --preset windows -j $$(nproc)
 
 # clang-tidy over every source the dev build compiles (.clang-tidy holds the checks).
 lint: deps

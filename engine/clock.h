@@ -14,7 +14,8 @@ class Clock {
   virtual std::uint64_t Nanoseconds() = 0;
 };
 
-// The real-time system clock at its full (nanosecond) resolution.
+// The real-time system clock in nanoseconds since 1970, at the system's full
+// resolution (1 ns on Linux, 100 ns on Windows).
 class SystemClock final : public Clock {
  public:
   std::uint64_t Nanoseconds() override;

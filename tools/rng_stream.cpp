@@ -1,12 +1,12 @@
 // drawmate-rng-stream: the generator's raw output for external test suites
 // (for example `drawmate-rng-stream | dieharder -g 200 -a`), reseeded from the
 // clock as often as the program reseeds it.
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "engine/lottery_random_source.h"
+#include "tools/byte_output.h"
 #include "tools/command_line.h"
 
 namespace {
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
       std::get<std::optional<std::uint64_t>>(reseed_option).value_or(7);
 
   // A reader that closes the pipe ends the stream; that is success, not a crash.
-  std::signal(SIGPIPE, SIG_IGN);
+  tools::UseStandardOutputAsByteStream();
   LotteryRandomSource source;
   constexpr std::size_t kWordsPerBlock = 4096;
   unsigned char block[kWordsPerBlock * 4];

@@ -5,6 +5,7 @@
 
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
+#include "tools/byte_output.h"
 #include "tools/command_line.h"
 
 namespace {
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   const auto count = std::get<std::optional<std::uint64_t>>(count_option);
   if (!count) return tools::UsageFailure(kName, "--count is missing", kUsage);
 
+  // The same bytes on every system, so that one audit script reads them all.
+  tools::UseStandardOutputAsByteStream();
   LotteryRandomSource source;
   std::string line;
   for (std::uint64_t g = 0; g < *count; ++g) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "tests/support/merged_environment.h"
+
 extern char** environ;
 
 namespace drawmate::testing {
@@ -34,19 +36,9 @@ Spawned Spawn(const std::vector<std::string>& argv, const std::vector<std::strin
   args.reserve(argv.size() + 1);
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  std::vector<std::string> env_strings;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('='));
-    bool replaced = false;
-    for (const auto& extra : extra_env) {
-      replaced = replaced || extra.substr(0, extra.find('=')) == name;
-    }
-    if (!replaced) env_strings.push_back(entry);
-  }
-  for (const auto& extra : extra_env) {
-    if (extra.find('=') != std::string::npos) env_strings.push_back(extra);
-  }
+  std::vector<std::string> inherited;
+  for (char** e = environ; *e; ++e) inherited.emplace_back(*e);
+  std::vector<std::string> env_strings = MergedEnvironment(inherited, extra_env);
   std::vector<char*> env;
   env.reserve(env_strings.size() + 1);
   for (auto& e : env_strings) env.push_back(e.data());

@@ -1,0 +1,10 @@
+#include <csignal>
+
+#include "tools/byte_output.h"
+
+namespace drawmate::tools {
+
+// POSIX output has no text mode; a closed pipe would end the program by SIGPIPE.
+void UseStandardOutputAsByteStream() { std::signal(SIGPIPE, SIG_IGN); }
+
+}  // namespace drawmate::tools
