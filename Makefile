@@ -25,7 +25,8 @@ lint: deps
 	cmake --build --preset dev -j $$(nproc)
 	run-clang-tidy -p build/dev -quiet -j $$(nproc) '^$(CURDIR)/(app|bench|engine|print|tests|tools|ui)/'
 
-bench: deps
+bench:
+	scripts/install-deps bench
 	cmake --preset release
 	cmake --build --preset release -j $$(nproc)
 	bench/run-benchmarks build/release

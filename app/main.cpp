@@ -7,7 +7,9 @@
 
 #include "engine/lottery_random_source.h"
 #include "print/linux/module_printer_device.h"
+#include "ui/built_in_artwork.h"
 #include "ui/frm_lotto.h"
+#include "ui/start_up_style.h"
 #include "ui/window_platform.h"
 
 namespace {
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QCoreApplication::setApplicationName(QString::fromUtf8(drawmate::kApplicationTitle));
+  // The menu bar is the window's own: asking the session bus for a global
+  // menu at every start costs more than it ever gives this one small window.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(standard);
@@ -46,7 +51,8 @@ int main(int argc, char** argv) {
   // the titles show exactly as designed. The application name and the desktop
   // file name already tell the desktop which program runs.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.drawmate.Zuvivad"));
-  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/drawmate/icon.ico")));
+  QGuiApplication::setWindowIcon(drawmate::ProgramIcon());
+  QApplication::setStyle(new drawmate::StartUpStyle);
 
   // Printing is touched only when the user first prints.
   drawmate::LotteryRandomSource source;

@@ -1,9 +1,10 @@
-// What one game costs, against the floor it stands on: one clock reading plus
-// the generator calls that a Lotto game needs.
+// What one game costs, against the floor it stands on: one clock reading and
+// the generator steps that a Lotto game needs, each depending on the one before.
 #include <benchmark/benchmark.h>
 
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
+#include "engine/xoshiro256.h"
 
 namespace drawmate {
 namespace {
@@ -32,15 +33,23 @@ void BM_ReseedFromClock(benchmark::State& state) {
 }
 BENCHMARK(BM_ReseedFromClock);
 
-void BM_LottoFloor_ClockPlusSevenValues(benchmark::State& state) {
+// The floor a Lotto game stands on, with the draw's dependencies: one clock
+// reading folded into the state by one SplitMix64 step, then seven values
+// (six numbers and the average redraw), each a step that waits for the one
+// before, mapped to 1..49. Nothing of it can start before the clock is read.
+void BM_LottoFloor_ClockThenSevenDependentValues(benchmark::State& state) {
   SystemClock clock;
-  LotteryRandomSource source;
+  std::uint64_t s = 0x9e3779b97f4a7c15u;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(clock.Nanoseconds());
-    for (int i = 0; i < 7; ++i) benchmark::DoNotOptimize(source.NextValue());
+    s = Xoshiro256StarStar::Mix64(s ^ clock.Nanoseconds());
+    for (int i = 0; i < 7; ++i) {
+      s = Xoshiro256StarStar::Mix64(s + 0x9e3779b97f4a7c15u);
+      const auto number = static_cast<std::int16_t>(1 + ((49 * (s >> 40)) >> 24));
+      benchmark::DoNotOptimize(number);
+    }
   }
 }
-BENCHMARK(BM_LottoFloor_ClockPlusSevenValues);
+BENCHMARK(BM_LottoFloor_ClockThenSevenDependentValues);
 
 }  // namespace
 }  // namespace drawmate

@@ -1,64 +1,142 @@
-// Start-up against the toolkit's floor: starts a program again and again on an
-// X display, timing each start until its window is mapped, and reads its peak
-// resident memory when it has settled; two programs are alternated, so that
-// the machine's noise falls on both alike.
+// Start-up against the toolkit's floor: starts programs again and again on an
+// X display, alternated so that the machine's noise falls on all alike, and
+// times each start until its window is mapped and until it is drawn (the last
+// Damage event on the window before it falls quiet), with the CPU time and the
+// peak resident memory that the start cost.
 //
-//   startup_bench RUNS PROGRAM FLOOR [FLOOR ...]   (DISPLAY names the X server)
+//   startup_bench RUNS PROGRAM FLOOR... [--peers PEER...]   (DISPLAY names the X server)
 //
-// Prints the median time to the window and peak resident memory of each, and
-// the program's ratios to each floor.
+// A program is a command line split at spaces. Prints the medians of each and
+// the first program's ratios to each floor; peers are only shown beside them.
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
-struct Start {
-  double ms_to_window;
-  long peak_kib;
+using Clock = std::chrono::steady_clock;
+
+// A window that has drawn nothing for this long is taken as drawn.
+constexpr auto kQuiet = std::chrono::milliseconds(300);
+constexpr auto kGiveUp = std::chrono::seconds(20);
+
+struct Figures {
+  double ms_to_mapped = 0;
+  double ms_to_drawn = 0;
+  double cpu_ms = 0;
+  double peak_mib = 0;
 };
 
-// Starts `program`, waits for a top-level window of it to be mapped, lets it
-// settle, ends it and returns the figures.
-bool StartOnce(xcb_connection_t* x, const std::string& program, Start* out) {
-  const auto begin = std::chrono::steady_clock::now();
+struct Display {
+  xcb_connection_t* x = nullptr;
+  xcb_window_t root = 0;
+  std::uint8_t first_damage_event = 0;
+};
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+std::vector<std::string> Words(const std::string& command) {
+  std::istringstream in(command);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::string ShortName(const std::string& command) {
+  const std::string last = Words(command).back();
+  return last.substr(last.rfind('/') + 1);
+}
+
+// Waits for the next event up to `deadline`; null when none came.
+xcb_generic_event_t* NextEvent(xcb_connection_t* x, Clock::time_point deadline) {
+  for (;;) {
+    if (xcb_generic_event_t* event = xcb_poll_for_event(x)) return event;
+    const auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero()) return nullptr;
+    pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+  }
+}
+
+// Starts `command`, watches every top-level window it creates for damage,
+// and ends it once its mapped window has been quiet for kQuiet. The program
+// is killed outright, so that its CPU time holds no orderly shutdown.
+bool StartOnce(const Display& d, const std::string& command, Figures* out) {
+  std::vector<std::string> words = Words(command);
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  const auto begin = Clock::now();
   pid_t pid = 0;
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-  bool mapped = false;
-  while (!mapped) {
-    xcb_generic_event_t* event = xcb_poll_for_event(x);
-    if (!event) {
-      if (std::chrono::steady_clock::now() - begin > std::chrono::seconds(20)) break;
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-      continue;
+  // What the programs say (a peer's first-start notes, say) would only clutter the table.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) return false;
+  xcb_window_t shown = XCB_NONE;
+  Clock::time_point mapped{}, drawn{};
+  std::vector<xcb_damage_damage_t> damages;
+  for (;;) {
+    const auto deadline = shown == XCB_NONE ? begin + kGiveUp : std::max(drawn, mapped) + kQuiet;
+    xcb_generic_event_t* event = NextEvent(d.x, deadline);
+    if (!event) break;
+    const auto now = Clock::now();
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_CREATE_NOTIFY) {
+      // Damage is watched from creation on: a window may draw before the
+      // map reaches us.
+      const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+      const xcb_damage_damage_t damage = xcb_generate_id(d.x);
+      xcb_damage_create(d.x, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+      xcb_flush(d.x);
+      damages.push_back(damage);
+    } else if (type == XCB_MAP_NOTIFY && shown == XCB_NONE) {
+      shown = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+      mapped = drawn = now;
+    } else if (type == d.first_damage_event + XCB_DAMAGE_NOTIFY) {
+      const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+      if (shown != XCB_NONE && damage->drawable == shown) drawn = now;
     }
-    mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
     free(event);
   }
-  const auto shown = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  kill(pid, SIGTERM);
+  kill(pid, SIGKILL);
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  // Drain what the window's end put on the queue.
-  while (xcb_generic_event_t* event = xcb_poll_for_event(x)) free(event);
-  out->ms_to_window = std::chrono::duration<double, std::milli>(shown - begin).count();
-  out->peak_kib = usage.ru_maxrss;
-  return mapped;
+  for (xcb_damage_damage_t damage : damages) xcb_damage_destroy(d.x, damage);
+  xcb_flush(d.x);
+  // Drain what the window's end put on the queue (errors for damage objects
+  // whose window has gone among them).
+  const auto drain = Clock::now() + std::chrono::milliseconds(50);
+  while (xcb_generic_event_t* event = NextEvent(d.x, drain)) free(event);
+  auto cpu = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  out->ms_to_mapped = Ms(mapped - begin);
+  out->ms_to_drawn = Ms(drawn - begin);
+  out->cpu_ms = cpu(usage.ru_utime) + cpu(usage.ru_stime);
+  out->peak_mib = static_cast<double>(usage.ru_maxrss) / 1024;
+  return shown != XCB_NONE;
 }
 
 double Median(std::vector<double> v) {
@@ -66,54 +144,86 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+bool OpenDisplay(Display* d) {
+  int screen_number = 0;
+  d->x = xcb_connect(nullptr, &screen_number);
+  if (xcb_connection_has_error(d->x)) {
+    std::fputs("startup_bench: cannot open the display\n", stderr);
+    return false;
+  }
+  const xcb_query_extension_reply_t* damage = xcb_get_extension_data(d->x, &xcb_damage_id);
+  if (!damage || !damage->present) {
+    std::fputs("startup_bench: the X server has no DAMAGE extension\n", stderr);
+    return false;
+  }
+  d->first_damage_event = damage->first_event;
+  free(xcb_damage_query_version_reply(
+      d->x, xcb_damage_query_version(d->x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+      nullptr));
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(d->x));
+  for (int i = 0; i < screen_number; ++i) xcb_screen_next(&screens);
+  d->root = screens.data->root;
+  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(d->x, d->root, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(d->x);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fputs("usage: startup_bench RUNS PROGRAM FLOOR [FLOOR ...]\n", stderr);
+  std::vector<std::string> programs;
+  std::size_t floors_end = 0;
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--peers") {
+      floors_end = programs.size();
+      continue;
+    }
+    programs.push_back(argv[i]);
+  }
+  if (floors_end == 0) floors_end = programs.size();
+  if (argc < 4 || floors_end < 2) {
+    std::fputs("usage: startup_bench RUNS PROGRAM FLOOR... [--peers PEER...]\n", stderr);
     return 2;
   }
-  const int runs = std::stoi(argv[1]);
-  const std::vector<std::string> programs(argv + 2, argv + argc);
-  int screen_number = 0;
-  xcb_connection_t* x = xcb_connect(nullptr, &screen_number);
-  if (xcb_connection_has_error(x)) {
-    std::fputs("startup_bench: cannot open the display\n", stderr);
-    return 1;
-  }
-  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
-  for (int i = 0; i < screen_number; ++i) xcb_screen_next(&screens);
-  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_change_window_attributes(x, screens.data->root, XCB_CW_EVENT_MASK, &mask);
-  xcb_flush(x);
+  const int runs = std::atoi(argv[1]);
+  Display d;
+  if (!OpenDisplay(&d)) return 1;
 
   const std::size_t n = programs.size();
-  std::vector<std::vector<double>> ms(n), kib(n);
-  Start warm{};
-  for (const auto& p : programs) StartOnce(x, p, &warm);  // fill the file cache first
+  std::vector<std::vector<Figures>> all(n);
+  Figures warm;
+  for (const auto& p : programs) StartOnce(d, p, &warm);  // fill the file cache first
   for (int run = 0; run < runs; ++run) {
     for (std::size_t which = 0; which < n; ++which) {
-      Start s{};
-      if (!StartOnce(x, programs[which], &s)) {
+      Figures f;
+      if (!StartOnce(d, programs[which], &f)) {
         std::fprintf(stderr, "startup_bench: %s showed no window\n", programs[which].c_str());
         return 1;
       }
-      ms[which].push_back(s.ms_to_window);
-      kib[which].push_back(static_cast<double>(s.peak_kib));
+      all[which].push_back(f);
     }
   }
-  std::printf("start-up over %d alternated runs each (median):\n", runs);
+  auto median = [&](std::size_t which, double Figures::*field) {
+    std::vector<double> v;
+    for (const Figures& f : all[which]) v.push_back(f.*field);
+    return Median(v);
+  };
+  std::printf("start-up over %d alternated runs each (medians):\n", runs);
+  std::printf("  %-24s %10s %10s %10s %10s\n", "", "mapped ms", "drawn ms", "CPU ms", "peak MiB");
   for (std::size_t which = 0; which < n; ++which) {
-    const std::string name = programs[which].substr(programs[which].rfind('/') + 1);
-    std::printf("  %-22s %8.1f ms to window shown   %6.1f MiB peak resident\n", name.c_str(),
-                Median(ms[which]), Median(kib[which]) / 1024);
+    std::printf("  %-24s %10.1f %10.1f %10.1f %10.1f\n", ShortName(programs[which]).c_str(),
+                median(which, &Figures::ms_to_mapped), median(which, &Figures::ms_to_drawn),
+                median(which, &Figures::cpu_ms), median(which, &Figures::peak_mib));
   }
-  for (std::size_t floor = 1; floor < n; ++floor) {
-    const std::string name = programs[floor].substr(programs[floor].rfind('/') + 1);
-    std::printf("  ratio to %-13s %8.2f (target 1.2)            %6.2f (target 1.15)\n",
-                name.c_str(), Median(ms[0]) / Median(ms[floor]),
-                Median(kib[0]) / Median(kib[floor]));
+  for (std::size_t floor = 1; floor < floors_end; ++floor) {
+    auto ratio = [&](double Figures::*field) { return median(0, field) / median(floor, field); };
+    const std::string label = "ratio to " + ShortName(programs[floor]);
+    std::printf("  %-24s %10.2f %10.2f %10.2f %10.2f\n", label.c_str(),
+                ratio(&Figures::ms_to_mapped), ratio(&Figures::ms_to_drawn),
+                ratio(&Figures::cpu_ms), ratio(&Figures::peak_mib));
   }
-  xcb_disconnect(x);
+  std::printf("  targets to minimal_text_window: drawn 1.10, CPU 1.15, peak memory 1.05\n");
+  xcb_disconnect(d.x);
   return 0;
 }

@@ -4,7 +4,8 @@ import sys
 
 RATIOS = [
     # (label, numerator, denominator)
-    ("Lotto game / floor (clock + 7 values)", "BM_DrawPickSet/0", "BM_LottoFloor_ClockPlusSevenValues"),
+    ("Lotto game / floor (target 1.3)", "BM_DrawPickSet/0", "BM_LottoFloor_ClockThenSevenDependentValues"),
+    ("20 games + Clear / 20 labels (target 2)", "BM_TwentyGamesThenClear/0", "BM_TwentyLabelsFloor"),
 ]
 
 medians = {}

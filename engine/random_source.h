@@ -8,6 +8,9 @@
 // The interface is the seam where tests put scripted values of r.
 #pragma once
 
+#include "engine/game_rules.h"
+#include "engine/pick_set.h"
+
 namespace drawmate {
 
 class RandomSource {
@@ -19,6 +22,12 @@ class RandomSource {
 
   // The next value of the sequence, 0 <= r < 1, uniformly distributed; never 1.
   virtual float NextValue() = 0;
+
+  // One game drawn from this source by the steps of DrawPickSet, which calls
+  // it. A source may override it only with those same steps compiled for its
+  // own type (DrawPickSetFrom), which spares a virtual call per value; a test
+  // source keeps this one and sees every call.
+  virtual PickSet DrawGame(GameKind kind);
 };
 
 }  // namespace drawmate

@@ -3,20 +3,43 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/built_in_artwork.h"
+
 namespace drawmate {
 
-FlagBackground::FlagBackground(QWidget* parent)
-    : QWidget(parent), picture_(QStringLiteral(":/drawmate/flag.bmp")) {
+FlagBackground::FlagBackground(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+const QImage& FlagBackground::PictureFor(const QSize& size, qreal ratio) {
+  const QImage& picture = FlagPicture();
+  const QSize device_size = (QSizeF(size) * ratio).toSize();
+  if (device_size == picture.size() && ratio == 1) return picture;
+  if (scaled_.size() != device_size || scaled_.devicePixelRatio() != ratio) {
+    scaled_ = picture.scaled(device_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled_.setDevicePixelRatio(ratio);
+  }
+  return scaled_;
+}
+
 void FlagBackground::paintEvent(QPaintEvent* event) {
+  const QImage& picture = PictureFor(size(), devicePixelRatioF());
+  const bool own_pixels = &picture == &FlagPicture();
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setClipRegion(event->region());
-  // At the designed ratio the client area is the picture's own size; where a
-  // larger desktop font grows the window, the picture grows with it.
-  painter.drawPixmap(QRectF(rect()), picture_, QRectF(picture_.rect()));
+  // The area to paint leaves out the controls that fill their own background,
+  // so it is seldom one rectangle. Painted one rectangle at a time, each part
+  // is a straight copy of pixels rather than the toolkit's general
+  // compositing, which shares large areas out to a pool of threads. Band by
+  // band, so that the built-in pixels of one band can go before the next.
+  const QRegion region = event->region();
+  for (int top = 0; top < height(); top += kBandHeight) {
+    const QRegion band = region & QRect(0, top, width(), kBandHeight);
+    for (const QRect& part : band) {
+      painter.setClipRect(part);
+      painter.drawImage(QPoint(0, 0), picture);
+    }
+    if (own_pixels && !band.isEmpty()) LetFlagRowsGo(top, kBandHeight);
+  }
 }
 
 }  // namespace drawmate

@@ -1,8 +1,12 @@
 // The window's client area: the flag picture at its top-left corner, at its
-// own size (scaled with the screen's device pixel ratio).
+// own size, or scaled to fill the area where the area is drawn at another
+// size (a screen of another pixel density, a larger font).
+//
+//   auto* client = new FlagBackground(window);
+//   client->setFixedSize(632, 412);
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace drawmate {
@@ -15,7 +19,13 @@ class FlagBackground final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap picture_;
+  // The picture for an area of `size` at `ratio` device pixels to the pixel,
+  // scaled once per size: painting is then always a plain copy of pixels.
+  const QImage& PictureFor(const QSize& size, qreal ratio);
+
+  static constexpr int kBandHeight = 32;  // rows painted before their pixels may go
+
+  QImage scaled_;
 };
 
 }  // namespace drawmate

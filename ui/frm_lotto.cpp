@@ -12,15 +12,12 @@
 #include "engine/draw_pick_set.h"
 #include "engine/narrow.h"
 #include "engine/pick_text.h"
+#include "ui/built_in_artwork.h"
 #include "ui/desktop_scale.h"
 #include "ui/flag_background.h"
 #include "ui/menu_keyboard.h"
 #include "ui/scroll_bar_keys.h"
 #include "ui/twips.h"
-
-// The picture and icon live in this library's resources, which a static
-// library must register itself.
-static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 namespace drawmate {
 
@@ -127,10 +124,9 @@ float CentredOrAtTheEdge(double screen, double window) {
 frmLotto::frmLotto(RandomSource& source, PrinterDevice& printer, WindowPlatform& platform,
                    QWidget* parent)
     : QMainWindow(parent), source_(source), print_job_(printer), platform_(platform) {
-  RegisterResources();
   setObjectName("frmLotto");
   setWindowTitle(QString::fromUtf8(kWindowCaption));
-  setWindowIcon(QIcon(QStringLiteral(":/drawmate/icon.ico")));
+  setWindowIcon(ProgramIcon());
   // A fixed single border: no maximise box, no resizing.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -182,7 +178,6 @@ void frmLotto::CreateControls() {
   txtHowMany->setObjectName("txtHowMany");
   txtHowMany->setText(QStringLiteral("1\r\n"));
   txtHowMany->setFocusPolicy(Qt::NoFocus);
-  txtHowMany->setReadOnly(true);
   SetWhiteBack(txtHowMany, WhenDisabled::kSameText);
   PlaceInTwips(txtHowMany, 4200, 120, 495, 360);
   txtHowMany->setEnabled(false);

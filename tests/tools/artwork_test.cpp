@@ -1,5 +1,6 @@
 // The committed picture and icon are what the artwork generator draws, in the
-// formats the window is built with.
+// formats the window is built with, and the ready pixels the program paints
+// are those very pictures.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -39,7 +40,7 @@ class ArtworkTest : public ::testing::Test {
 };
 
 TEST_F(ArtworkTest, CommittedFilesAreWhatTheGeneratorDraws) {
-  for (const char* name : {"flag.bmp", "icon.ico"}) {
+  for (const char* name : {"flag.bmp", "icon.ico", "flag.rgb32", "icon.argb32"}) {
     EXPECT_EQ(ReadFile(out_ / name), ReadFile(committed_ / name))
         << name << " differs: run drawmate-artwork ui/resources and commit the result";
   }
@@ -71,6 +72,43 @@ TEST_F(ArtworkTest, IconIs32By32In16ColoursWithTransparentBands) {
   EXPECT_EQ(mask_row(0), 0xffffffffu);
   EXPECT_EQ(mask_row(31), 0xffffffffu);
   EXPECT_EQ(mask_row(16), 0u);
+}
+
+// The ready pixels against the bitmap files decoded here by hand: the
+// picture's palette entries, row by row from the top, and the icon's 16
+// colours where its mask shows the pixel, nothing (0) where it hides it.
+TEST_F(ArtworkTest, ReadyPixelsAreTheCommittedBitmapsDecoded) {
+  const std::string bmp = ReadFile(committed_ / "flag.bmp");
+  const std::string rgb32 = ReadFile(committed_ / "flag.rgb32");
+  constexpr std::size_t kWidth = 632, kHeight = 412, kStride = 632;  // 632 is a multiple of 4
+  ASSERT_EQ(rgb32.size(), kWidth * kHeight * 4);
+  const std::size_t bits = Le32(bmp, 10);
+  auto palette = [](const std::string& file, std::size_t at, std::uint8_t index) {
+    return 0xff000000u | (Le32(file, at + 4 * std::size_t(index)) & 0xffffffu);
+  };
+  std::size_t differing = 0;
+  for (std::size_t y = 0; y < kHeight; ++y) {
+    for (std::size_t x = 0; x < kWidth; ++x) {
+      const auto index = std::uint8_t(bmp[bits + (kHeight - 1 - y) * kStride + x]);
+      differing += Le32(rgb32, 4 * (y * kWidth + x)) != palette(bmp, 54, index);
+    }
+  }
+  EXPECT_EQ(differing, 0u) << "pixels of flag.rgb32 that differ from flag.bmp";
+
+  const std::string ico = ReadFile(committed_ / "icon.ico");
+  const std::string argb32 = ReadFile(committed_ / "icon.argb32");
+  ASSERT_EQ(argb32.size(), 32u * 32u * 4u);
+  const std::size_t colours = 22 + 40, pixels = colours + 16 * 4, mask = pixels + 16 * 32;
+  differing = 0;
+  for (std::size_t y = 0; y < 32; ++y) {
+    for (std::size_t x = 0; x < 32; ++x) {
+      const auto pair = std::uint8_t(ico[pixels + (31 - y) * 16 + x / 2]);
+      const auto index = std::uint8_t(x % 2 == 0 ? pair >> 4 : pair & 0x0f);
+      const bool hidden = (std::uint8_t(ico[mask + (31 - y) * 4 + x / 8]) & (0x80 >> (x % 8))) != 0;
+      differing += Le32(argb32, 4 * (y * 32 + x)) != (hidden ? 0u : palette(ico, colours, index));
+    }
+  }
+  EXPECT_EQ(differing, 0u) << "pixels of icon.argb32 that differ from icon.ico";
 }
 
 }  // namespace

@@ -77,10 +77,21 @@ QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha) {
   for (int y = h - 1; y >= 0; --y) {
     QByteArray row(mask_stride, '\0');
     for (int x = 0; x < w; ++x) {
-      const bool transparent = qAlpha(alpha.pixel(x, y)) < 128;
+      const bool transparent = !ShowsInIcon(alpha.pixel(x, y));
       if (transparent) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
     }
     WriteBytes(s, row);
+  }
+  return out;
+}
+
+QByteArray ReadyPixels(const QImage& image) {
+  QByteArray out;
+  QDataStream s(&out, QIODevice::WriteOnly);
+  LittleEndian(s);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) s << quint32(row[x]);
   }
   return out;
 }

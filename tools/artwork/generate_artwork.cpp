@@ -1,6 +1,7 @@
 // drawmate-artwork: draws the window's background picture and icon and writes
 // the files that are committed under ui/resources/ (and the larger icons for
-// the desktop, from the same drawing).
+// the desktop, from the same drawing): each as the classic bitmap file and as
+// the ready pixels the program paints.
 //
 //   drawmate-artwork OUTPUT_FOLDER
 #include <QDir>
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
   if (argc != 2 || QString(argv[1]).startsWith("-")) {
     std::fputs(
         "usage: drawmate-artwork OUTPUT_FOLDER\n"
-        "Writes flag.bmp (632 x 412, 8-bit palettised), icon.ico (32 x 32, 16 colours)\n"
-        "and icon-N.png for N = 32 (the icon itself), 48, 64, 128, 256.\n",
+        "Writes flag.bmp (632 x 412, 8-bit palettised), icon.ico (32 x 32, 16 colours),\n"
+        "the same as ready 32-bit pixels in flag.rgb32 and icon.argb32, and icon-N.png\n"
+        "for N = 32 (the icon itself), 48, 64, 128, 256.\n",
         argc == 2 && QString(argv[1]) == "--help" ? stdout : stderr);
     return argc == 2 && QString(argv[1]) == "--help" ? 0 : 2;
   }
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
   const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, FlagPalette(),
                                                  Qt::ThresholdDither | Qt::AvoidDither);
   bool ok = Save(out.filePath("flag.bmp"), EncodeBmp8(indexed));
+  ok = Save(out.filePath("flag.rgb32"),
+            ReadyPixels(indexed.convertToFormat(QImage::Format_RGB32))) &&
+       ok;
 
   const QImage icon = IconArgb(kIconSize, /*antialiased=*/false);
   QImage opaque_icon(icon.size(), QImage::Format_RGB32);
@@ -63,6 +68,14 @@ int main(int argc, char** argv) {
   const QImage icon16 = opaque_icon.convertToFormat(QImage::Format_Indexed8, IconPalette(),
                                                     Qt::ThresholdDither | Qt::AvoidDither);
   ok = Save(out.filePath("icon.ico"), EncodeIco4(icon16, icon)) && ok;
+  QImage ready_icon(icon.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) {
+      ready_icon.setPixel(x, y,
+                          ShowsInIcon(icon.pixel(x, y)) ? icon16.pixel(x, y) | 0xff000000u : 0);
+    }
+  }
+  ok = Save(out.filePath("icon.argb32"), ReadyPixels(ready_icon)) && ok;
 
   // At 32 x 32 the desktop shows the icon's own 16 colours and transparency;
   // the larger sizes are drawn afresh from the same flag.
