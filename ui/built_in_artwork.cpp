@@ -2,13 +2,6 @@
 
 #include <QPixmap>
 #include <QResource>
-#include <algorithm>
-#include <cstdint>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 // The pixels live in this library's resources, which a static library must
 // register itself.
@@ -37,26 +30,6 @@ const QImage& FlagPicture() {
   static const QImage picture = OverResource(":/drawmate/flag.rgb32", kFlagPictureWidth,
                                              kFlagPictureHeight, QImage::Format_RGB32);
   return picture;
-}
-
-void LetFlagRowsGo(int first, int count) {
-#ifdef __linux__
-  const QImage& picture = FlagPicture();
-  first = std::max(first, 0);
-  const int end_row = std::min(first + count, picture.height());
-  if (end_row <= first) return;
-  // Only the pages wholly inside the rows: a page shared with a row that is
-  // still wanted stays.
-  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(picture.constScanLine(first));
-  const auto end = reinterpret_cast<std::uintptr_t>(picture.constScanLine(end_row - 1)) +
-                   static_cast<std::uintptr_t>(picture.bytesPerLine());
-  const std::uintptr_t from = (begin + page - 1) & ~(page - 1), to = end & ~(page - 1);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-#else
-  (void)first;
-  (void)count;
-#endif
 }
 
 QIcon ProgramIcon() {

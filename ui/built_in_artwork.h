@@ -3,7 +3,6 @@
 // at start, and no image plug-in to load.
 //
 //   painter.drawImage(QPoint(0, 0), FlagPicture());   // a plain copy of the pixels
-//   LetFlagRowsGo(0, kFlagPictureHeight);
 //   window.setWindowIcon(ProgramIcon());
 #pragma once
 
@@ -16,13 +15,6 @@ inline constexpr int kFlagPictureWidth = 632, kFlagPictureHeight = 412;
 
 // 632 x 412, QImage::Format_RGB32, over the program's own read-only data.
 const QImage& FlagPicture();
-
-// Lets the memory that holds rows [first, first + count) of FlagPicture() go
-// until they are read again: the pixels are the program file's own, so the
-// system reads them back from it (from its cache, as a rule) when they are
-// next painted. Painting the picture band by band and letting each band go
-// keeps a megabyte of pixels out of the program's memory between paints.
-void LetFlagRowsGo(int first, int count);
 
 // The 32 x 32 icon in its 16 colours, with transparent bands above and below.
 QIcon ProgramIcon();

@@ -24,21 +24,14 @@ const QImage& FlagBackground::PictureFor(const QSize& size, qreal ratio) {
 
 void FlagBackground::paintEvent(QPaintEvent* event) {
   const QImage& picture = PictureFor(size(), devicePixelRatioF());
-  const bool own_pixels = &picture == &FlagPicture();
   QPainter painter(this);
   // The area to paint leaves out the controls that fill their own background,
   // so it is seldom one rectangle. Painted one rectangle at a time, each part
   // is a straight copy of pixels rather than the toolkit's general
-  // compositing, which shares large areas out to a pool of threads. Band by
-  // band, so that the built-in pixels of one band can go before the next.
-  const QRegion region = event->region();
-  for (int top = 0; top < height(); top += kBandHeight) {
-    const QRegion band = region & QRect(0, top, width(), kBandHeight);
-    for (const QRect& part : band) {
-      painter.setClipRect(part);
-      painter.drawImage(QPoint(0, 0), picture);
-    }
-    if (own_pixels && !band.isEmpty()) LetFlagRowsGo(top, kBandHeight);
+  // compositing, which shares large areas out to a pool of threads.
+  for (const QRect& part : event->region()) {
+    painter.setClipRect(part);
+    painter.drawImage(QPoint(0, 0), picture);
   }
 }
 

@@ -13,7 +13,7 @@ class BuiltInArtworkTest : public QObject {
  private slots:
   void pictureIsTheResourceBytesInThePaintedFormat();
   void iconIs32By32WithTransparentBands();
-  void pictureIsWholeAgainAfterItsRowsWentAndAfterPainting();
+  void backgroundPaintsThePictureAsItIs();
 };
 
 void BuiltInArtworkTest::pictureIsTheResourceBytesInThePaintedFormat() {
@@ -38,10 +38,8 @@ void BuiltInArtworkTest::iconIs32By32WithTransparentBands() {
   QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
 }
 
-void BuiltInArtworkTest::pictureIsWholeAgainAfterItsRowsWentAndAfterPainting() {
+void BuiltInArtworkTest::backgroundPaintsThePictureAsItIs() {
   const QImage copy = FlagPicture().copy();
-  LetFlagRowsGo(0, kFlagPictureHeight);
-  QVERIFY(FlagPicture() == copy);
   FlagBackground background;
   background.setFixedSize(kFlagPictureWidth, kFlagPictureHeight);
   QCOMPARE(background.grab().toImage().convertToFormat(QImage::Format_RGB32), copy);
