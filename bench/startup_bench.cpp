@@ -80,6 +80,7 @@ xcb_generic_event_t* NextEvent(xcb_connection_t* x, Clock::time_point deadline) 
 bool StartOnce(const Display& d, const std::string& command, Figures* out) {
   std::vector<std::string> words = Words(command);
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (auto& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 

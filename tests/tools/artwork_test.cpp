@@ -98,7 +98,8 @@ TEST_F(ArtworkTest, ReadyPixelsAreTheCommittedBitmapsDecoded) {
   const std::string ico = ReadFile(committed_ / "icon.ico");
   const std::string argb32 = ReadFile(committed_ / "icon.argb32");
   ASSERT_EQ(argb32.size(), 32u * 32u * 4u);
-  const std::size_t colours = 22 + 40, pixels = colours + 16 * 4, mask = pixels + 16 * 32;
+  const std::size_t colours = 22 + 40, pixels = colours + std::size_t{16} * 4,
+                    mask = pixels + std::size_t{16} * 32;
   differing = 0;
   for (std::size_t y = 0; y < 32; ++y) {
     for (std::size_t x = 0; x < 32; ++x) {
