@@ -4,18 +4,30 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "print/page_layout.h"
 #include "print/twips.h"
 
 namespace drawmate {
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
+class QtPageSurface final : public PageSurface {
+ public:
+  QtPageSurface(QPainter& painter, QPagedPaintDevice& device, const QFontMetricsF& metrics)
+      : painter_(painter), device_(device), metrics_(metrics) {}
+
+  double DrawText(double left, double top, const std::string& text) override {
+    const QString line = QString::fromStdString(text);
+    painter_.drawText(QPointF(left, top + metrics_.ascent()), line);
+    return metrics_.horizontalAdvance(line);
+  }
+  bool NewPage() override { return device_.newPage(); }
+
+ private:
+  QPainter& painter_;
+  QPagedPaintDevice& device_;
+  const QFontMetricsF& metrics_;
 };
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
@@ -30,41 +42,18 @@ bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device) {
   if (!painter.begin(&device)) return false;
   painter.setFont(PrinterDefaultFont());
 
-  const double x_units_per_twip = device.logicalDpiX() / double(kTwipsPerInch);
-  const double y_units_per_twip = device.logicalDpiY() / double(kTwipsPerInch);
-  const QFontMetricsF metrics(painter.font(), &device);
-  const double column_width = metrics.averageCharWidth();
-  const double line_height = metrics.lineSpacing();
-  const double space_width = metrics.horizontalAdvance(QLatin1Char(' '));
-  const double bottom = device.height();
-
-  double x = 0, y = 0;
-  for (const PrintStep& step : document.steps) {
-    std::visit(Overloaded{[&](const SetCurrentX& s) { x = s.twips * x_units_per_twip; },
-                          [&](const SetCurrentY& s) { y = s.twips * y_units_per_twip; },
-                          [&](const PrintedLine& line) {
-                            if (!line.items.empty() && y + line_height > bottom && y > 0) {
-                              device.newPage();
-                              y = 0;
-                            }
-                            for (const PrintItem& item : line.items) {
-                              if (item.column) {
-                                const double column_x = (*item.column - 1) * column_width;
-                                // Already past the column (a wide proportional text before it):
-                                // keep to the same line and leave one space, so that nothing
-                                // overlaps and the line still reads as one line.
-                                x = x > column_x ? x + space_width : column_x;
-                              }
-                              const QString text = QString::fromStdString(item.text);
-                              painter.drawText(QPointF(x, y + metrics.ascent()), text);
-                              x += metrics.horizontalAdvance(text);
-                            }
-                            x = 0;
-                            y += line_height;
-                          }},
-               step);
-  }
-  return painter.end();
+  const QFontMetricsF font(painter.font(), &device);
+  const PageMetrics metrics{
+      .x_units_per_twip = device.logicalDpiX() / double(kTwipsPerInch),
+      .y_units_per_twip = device.logicalDpiY() / double(kTwipsPerInch),
+      .column_width = font.averageCharWidth(),
+      .line_height = font.lineSpacing(),
+      .space_width = font.horizontalAdvance(QLatin1Char(' ')),
+      .page_height = static_cast<double>(device.height()),
+  };
+  QtPageSurface surface(painter, device, font);
+  const bool laid_out = LayOutDocument(document, metrics, surface);
+  return painter.end() && laid_out;
 }
 
 }  // namespace drawmate

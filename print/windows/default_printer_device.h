@@ -1,0 +1,37 @@
+// The system's default printer through GDI: the document is drawn on the
+// printer's own device context, with its own page size, margins and
+// resolution, as one job named after the document's title ("Drawmate
+// Zuvivad" when it has none).
+//
+//   DefaultPrinterDevice device;   // touches nothing until Print
+//   PrintOutcome outcome = device.Print(document);
+//
+// Nothing of the print system is loaded before the first Print. The job
+// counts as handed over only when EndDoc says the spooler took it; otherwise
+// the reason carries the system's own words. The spooler's calls do not time
+// out, so the job runs on a thread of its own and Print gives up waiting on it
+// after kPatience; until that thread is done, Print refuses new jobs.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "print/printer_device.h"
+
+namespace drawmate {
+
+class DefaultPrinterDevice final : public PrinterDevice {
+ public:
+  static constexpr std::chrono::milliseconds kPatience{10000};
+
+  DefaultPrinterDevice();
+  ~DefaultPrinterDevice() override;
+
+  PrintOutcome Print(const HeldDocument& document) override;
+
+ private:
+  struct Attempt;
+  std::shared_ptr<Attempt> late_;  // a job given up on, until it is done
+};
+
+}  // namespace drawmate
