@@ -14,10 +14,13 @@ test: deps
 	$(MAKE) windows
 	ctest --preset windows
 
-# The Windows programs, cross-built with MinGW-w64 (tested under Wine by `make test`).
+# The Windows programs, cross-built with MinGW-w64 (tested under Wine by `make test`),
+# with the zip and the installer that a Windows user downloads.
 windows: deps
 	cmake --preset windows
 	cmake --build --preset windows -j $$(nproc)
+	cd build/windows && cpack
+	@ls build/windows/drawmate-zuvivad-*-win64.*
 
 # clang-tidy over every source the dev build compiles (.clang-tidy holds the checks).
 lint: deps

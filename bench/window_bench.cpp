@@ -25,8 +25,8 @@ class NullPrinter final : public PrinterDevice {
 
 class BenchPlatform final : public WindowPlatform {
  public:
-  QSizeF ScreenSizeInTwips(double twips_per_pixel) const override {
-    return QSizeF(1280, 960) * twips_per_pixel;
+  TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
+    return {1280 * twips_per_pixel, 960 * twips_per_pixel};
   }
   void EndProgram() override {}
 };

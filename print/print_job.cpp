@@ -32,7 +32,11 @@ Clock& TheSystemClock() {
 std::string JobName(GameKind kind, int games, std::uint64_t unix_nanoseconds) {
   const std::time_t seconds = static_cast<std::time_t>(unix_nanoseconds / 1'000'000'000u);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);  // the same, with the arguments the other way round
+#else
   localtime_r(&seconds, &local);
+#endif
   char when[32];
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
   return std::string(kProgramJobName) + " - " + GameTitle(kind) + " - " + std::to_string(games) +

@@ -8,9 +8,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
+#include <algorithm>
 
-#include "engine/draw_pick_set.h"
-#include "engine/narrow.h"
 #include "engine/pick_text.h"
 #include "ui/built_in_artwork.h"
 #include "ui/desktop_scale.h"
@@ -22,11 +21,6 @@
 namespace drawmate {
 
 namespace {
-
-constexpr int kRowStep = 480;      // twips between rows of a column
-constexpr int kFirstRowTop = 720;  // row 0 and row 10
-constexpr int kSecondColumnLeft = 5500;
-constexpr int kRowsPerColumn = 10;
 
 // A control on a fixed white back gets black text whatever the desktop's
 // theme: a dark theme's standard text colour is white, which would vanish on
@@ -52,23 +46,6 @@ void SetWhiteBack(QWidget* w, WhenDisabled disabled) {
   }
   w->setAutoFillBackground(true);
   w->setPalette(palette);
-}
-
-QPushButton* CommandButton(QWidget* parent, const char* name, const char* caption, int left) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  button->setFocusPolicy(Qt::StrongFocus);
-  PlaceInTwips(button, left, 5520, 1695, 495);
-  return button;
-}
-
-QRadioButton* OptionButton(QWidget* parent, const char* name, const char* caption, int top) {
-  auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
-  option->setObjectName(name);
-  option->setFocusPolicy(Qt::ClickFocus);  // reached by access key and mouse, never by Tab
-  SetWhiteBack(option, WhenDisabled::kReadableGrey);
-  PlaceInTwips(option, 240, top, 1455, 375);
-  return option;
 }
 
 // The widest of `texts` in `font`.
@@ -112,99 +89,144 @@ void KeepTheTitleWhole(QMessageBox& box) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// Centred as designed; a window larger than the screen keeps its top-left
-// corner on it, so that the title bar and the menu bar stay within reach.
-float CentredOrAtTheEdge(double screen, double window) {
-  if (window > screen) return 0.0F;
-  return static_cast<float>(screen / 2.0 - window / 2.0);
+QPushButton* CommandButton(QWidget* parent, const ControlDesign& design) {
+  auto* button = new QPushButton(QString::fromUtf8(design.caption), parent);
+  button->setDefault(design.default_button);
+  return button;
+}
+
+QRadioButton* OptionButton(QWidget* parent, const ControlDesign& design) {
+  auto* option = new QRadioButton(QString::fromUtf8(design.caption), parent);
+  option->setChecked(design.selected);
+  return option;
+}
+
+QLabel* Label(QWidget* parent, const ControlDesign& design) {
+  auto* label = new QLabel(QString::fromUtf8(design.caption), parent);
+  label->setAlignment(design.align == TextAlign::kCentre ? Qt::AlignCenter
+                                                         : Qt::AlignLeft | Qt::AlignVCenter);
+  if (design.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  return label;
+}
+
+TextBox* TextBoxFor(QWidget* parent, const ControlDesign& design) {
+  auto* box = new TextBox(parent);
+  box->setText(QString::fromUtf8(design.caption));
+  return box;
+}
+
+QScrollBar* ScrollBar(QWidget* parent) {
+  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  bar->setRange(kHowManyScroll.min, kHowManyScroll.max);
+  bar->setValue(kHowManyScroll.value);
+  bar->setSingleStep(kHowManyScroll.small_change);
+  bar->setPageStep(kHowManyScroll.large_change);
+  return bar;
+}
+
+// A control reached by Tab takes the focus from the keyboard; an option
+// button is still reached by its access key and the mouse; the rest never.
+Qt::FocusPolicy FocusPolicyOf(const ControlDesign& design) {
+  if (design.tab_stop) return Qt::StrongFocus;
+  if (design.kind == ControlKind::kOptionButton) return Qt::ClickFocus;
+  return Qt::NoFocus;
 }
 
 }  // namespace
 
 frmLotto::frmLotto(RandomSource& source, PrinterDevice& printer, WindowPlatform& platform,
                    QWidget* parent)
-    : QMainWindow(parent), source_(source), print_job_(printer), platform_(platform) {
+    : QMainWindow(parent), form_(*this, source, printer, platform) {
   setObjectName("frmLotto");
-  setWindowTitle(QString::fromUtf8(kWindowCaption));
+  setWindowTitle(QString::fromUtf8(kWindowDesign.caption));
   setWindowIcon(ProgramIcon());
   // A fixed single border: no maximise box, no resizing.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  QFont font(QStringLiteral("System"));
-  font.setPointSizeF(9.75);
-  font.setWeight(QFont::Bold);
+  QFont font(QString::fromUtf8(kWindowDesign.font_name));
+  font.setPointSizeF(kWindowDesign.font_points);
+  font.setWeight(static_cast<QFont::Weight>(kWindowDesign.font_weight));
   setFont(font);
 
   CreateControls();
   CreateMenus();
+  ConnectNotifications();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  Form_Load();
+  form_.Form_Load();
 }
 
-frmLotto::~frmLotto() { Form_Terminate(); }
+frmLotto::~frmLotto() { form_.Form_Terminate(); }
+
+QWidget* frmLotto::CreateControl(const ControlDesign& design, QWidget* client) {
+  QWidget* w = nullptr;
+  switch (design.kind) {
+    case ControlKind::kCommandButton:
+      w = CommandButton(client, design);
+      break;
+    case ControlKind::kOptionButton:
+      w = OptionButton(client, design);
+      break;
+    case ControlKind::kLabel:
+      w = Label(client, design);
+      break;
+    case ControlKind::kTextBox:
+      w = TextBoxFor(client, design);
+      break;
+    case ControlKind::kScrollBar:
+      w = ScrollBar(client);
+      break;
+  }
+  w->setObjectName(design.name);
+  w->setFocusPolicy(FocusPolicyOf(design));
+  if (design.back) {
+    SetWhiteBack(
+        w, design.readable_when_disabled ? WhenDisabled::kSameText : WhenDisabled::kReadableGrey);
+  }
+  const TwipRect& place = design.place;
+  PlaceInTwips(w, place.left, place.top, place.width, place.height);
+  w->setEnabled(design.enabled);
+  if (!design.visible) w->setVisible(false);
+  if (design.named_by) w->setAccessibleName(QString::fromUtf8(DesignOf(*design.named_by).caption));
+  return w;
+}
 
 void frmLotto::CreateControls() {
   auto* client = new FlagBackground(this);
   client->setObjectName("clientArea");
-  client->setFixedSize(TwipsToPixels(9480), TwipsToPixels(6180));
+  client->setFixedSize(TwipsToPixels(this, kWindowDesign.client_width),
+                       TwipsToPixels(this, kWindowDesign.client_height));
   setCentralWidget(client);
 
-  cmdDoQuickPick = CommandButton(client, "cmdDoQuickPick", "Do &Quick Picks", 360);
-  cmdPrint = CommandButton(client, "cmdPrint", "&Print", 2760);
-  cmdClear = CommandButton(client, "cmdClear", "&Clear", 5160);
-  cmdExit = CommandButton(client, "cmdExit", "E&xit", 7560);
-  cmdDoQuickPick->setDefault(true);
-  cmdPrint->setEnabled(false);
-  cmdClear->setEnabled(false);
-
-  opt6 = OptionButton(client, "opt6", "&Lotto", 2160);
-  opt5 = OptionButton(client, "opt5", "Fantasy &5", 2640);
-  opt4 = OptionButton(client, "opt4", "Pick &4", 3120);
-  opt3 = OptionButton(client, "opt3", "Pick &3", 3600);
-  opt6->setChecked(true);
+  for (const ControlDesign& design : kControlDesigns) {
+    controls_[static_cast<std::size_t>(design.id)] =
+        std::make_unique<QtControl>(CreateControl(design, client), -1);
+  }
+  auto widget = [this](ControlId id) { return controls_[static_cast<std::size_t>(id)]->widget(); };
+  cmdDoQuickPick = static_cast<QPushButton*>(widget(ControlId::cmdDoQuickPick));
+  cmdPrint = static_cast<QPushButton*>(widget(ControlId::cmdPrint));
+  cmdClear = static_cast<QPushButton*>(widget(ControlId::cmdClear));
+  cmdExit = static_cast<QPushButton*>(widget(ControlId::cmdExit));
+  opt6 = static_cast<QRadioButton*>(widget(ControlId::opt6));
+  opt5 = static_cast<QRadioButton*>(widget(ControlId::opt5));
+  opt4 = static_cast<QRadioButton*>(widget(ControlId::opt4));
+  opt3 = static_cast<QRadioButton*>(widget(ControlId::opt3));
+  lblHowMany = static_cast<QLabel*>(widget(ControlId::lblHowMany));
+  txtHowMany = static_cast<TextBox*>(widget(ControlId::txtHowMany));
+  hsbHowMany = static_cast<QScrollBar*>(widget(ControlId::hsbHowMany));
+  // Row 0 is the design's element of the label array; it knows its index.
+  controls_[static_cast<std::size_t>(ControlId::lblSet)] =
+      std::make_unique<QtControl>(widget(ControlId::lblSet), 0);
+  lblSet.push_back(static_cast<QLabel*>(widget(ControlId::lblSet)));
+  rows_.push_back(std::make_unique<QtControl>(lblSet[0], 0));
 
   // Its access key takes the focus to the scroll bar, which Tab never reaches.
-  lblHowMany = new QLabel(QStringLiteral("How &Many Games?"), client);
-  lblHowMany->setObjectName("lblHowMany");
-  lblHowMany->setAlignment(Qt::AlignCenter);
-  lblHowMany->setFrameStyle(QFrame::Box | QFrame::Plain);
-  SetWhiteBack(lblHowMany, WhenDisabled::kReadableGrey);
-  PlaceInTwips(lblHowMany, 1920, 120, 2055, 375);
-  lblHowMany->setEnabled(false);
-
-  txtHowMany = new TextBox(client);
-  txtHowMany->setObjectName("txtHowMany");
-  txtHowMany->setText(QStringLiteral("1\r\n"));
-  txtHowMany->setFocusPolicy(Qt::NoFocus);
-  SetWhiteBack(txtHowMany, WhenDisabled::kSameText);
-  PlaceInTwips(txtHowMany, 4200, 120, 495, 360);
-  txtHowMany->setEnabled(false);
-  txtHowMany->setAccessibleName(QString::fromUtf8(kHowManyName));
-
-  auto* row0 = new QLabel(client);
-  row0->setObjectName("lblSet");
-  row0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  row0->setFrameStyle(QFrame::Box | QFrame::Plain);
-  SetWhiteBack(row0, WhenDisabled::kSameText);
-  PlaceInTwips(row0, 1800, kFirstRowTop, 3255, 375);
-  row0->setEnabled(false);
-  row0->setVisible(false);
-  lblSet.push_back(row0);
-
-  hsbHowMany = new QScrollBar(Qt::Horizontal, client);
-  hsbHowMany->setObjectName("hsbHowMany");
-  hsbHowMany->setRange(1, 20);
-  hsbHowMany->setValue(1);
-  hsbHowMany->setSingleStep(1);
-  hsbHowMany->setPageStep(1);
+  lblHowMany->setText(QStringLiteral("How &Many Games?"));
   // Not a tab stop; a click or the label's access key gives it the focus, and
   // then the arrows, Page Up and Down, Home and End set the count.
   hsbHowMany->setFocusPolicy(Qt::ClickFocus);
-  hsbHowMany->setAccessibleName(QString::fromUtf8(kHowManyName));
   new ScrollBarKeys(hsbHowMany);
-  PlaceInTwips(hsbHowMany, 4920, 120, 2775, 375);
   lblHowMany->setBuddy(hsbHowMany);
   // A disabled label's own access key is never delivered; the window takes
   // the same key and does what the buddy would.
@@ -222,16 +244,14 @@ void frmLotto::CreateControls() {
   }
   FitToTheDesktopFont();
 
-  setTabOrder(cmdDoQuickPick, cmdPrint);
-  setTabOrder(cmdPrint, cmdClear);
-  setTabOrder(cmdClear, cmdExit);
-
-  connect(cmdDoQuickPick, &QPushButton::clicked, this, &frmLotto::cmdDoQuickPick_Click);
-  connect(cmdPrint, &QPushButton::clicked, this, &frmLotto::cmdPrint_Click);
-  connect(cmdClear, &QPushButton::clicked, this, &frmLotto::cmdClear_Click);
-  connect(cmdExit, &QPushButton::clicked, this, &frmLotto::cmdExit_Click);
-  connect(hsbHowMany, &QScrollBar::valueChanged, this, &frmLotto::hsbHowMany_Change);
-  connect(hsbHowMany, &QScrollBar::sliderMoved, this, &frmLotto::hsbHowMany_Scroll);
+  // Tab order as the design numbers it; Qt skips what cannot take the focus.
+  std::array<const ControlDesign*, kControlCount> by_tab{};
+  for (std::size_t i = 0; i < kControlCount; ++i) by_tab[i] = &kControlDesigns[i];
+  std::sort(by_tab.begin(), by_tab.end(),
+            [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });
+  for (std::size_t i = 1; i < by_tab.size(); ++i) {
+    setTabOrder(widget(by_tab[i - 1]->id), widget(by_tab[i]->id));
+  }
 }
 
 void frmLotto::FitToTheDesktopFont() {
@@ -249,58 +269,87 @@ void frmLotto::FitToTheDesktopFont() {
   SetTwipsPerPixel(this, FittingTwipsPerPixel(rooms));
 
   QWidget* client = centralWidget();
-  client->setFixedSize(TwipsToPixels(this, 9480), TwipsToPixels(this, 6180));
+  client->setFixedSize(TwipsToPixels(this, kWindowDesign.client_width),
+                       TwipsToPixels(this, kWindowDesign.client_height));
   for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (IsPlacedInTwips(c)) PlaceAgainInTwips(c);
   }
 }
 
 void frmLotto::CreateMenus() {
-  mnuDrawmate = menuBar()->addMenu(QStringLiteral("Drawmate"));
-  mnuDrawmate->setObjectName("mnuDrawmate");
-  mnuPrintOptions = mnuDrawmate->addMenu(QStringLiteral("Printing Options"));
-  mnuPrintOptions->setObjectName("mnuPrintOptions");
-  mnuPrintOff = mnuPrintOptions->addAction(QStringLiteral("Printing Off"));
-  mnuPrintOff->setObjectName("mnuPrintOff");
-  mnuPrintOff->setCheckable(true);
-  mnuPrintOff->setChecked(true);
-  mnuPrintOn = mnuPrintOptions->addAction(QStringLiteral("Printing On"));
-  mnuPrintOn->setObjectName("mnuPrintOn");
-  mnuPrintOn->setCheckable(true);
-  mnuSeparator = mnuDrawmate->addSeparator();
-  mnuSeparator->setObjectName("mnuSeparator");
-  mnuExit = mnuDrawmate->addAction(QStringLiteral("E&xit"));
-  mnuExit->setObjectName("mnuExit");
-  mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
-  mnuHelp->setObjectName("mnuHelp");
-  mnuAbout = mnuHelp->addAction(QStringLiteral("&About Drawmate"));
-  mnuAbout->setObjectName("mnuAbout");
+  std::array<QMenu*, kMenuCount> menus{};
+  std::array<QAction*, kMenuCount> actions{};
+  for (const MenuDesign& design : kMenuDesigns) {
+    const auto i = static_cast<std::size_t>(design.id);
+    QMenu* parent = design.parent ? menus[static_cast<std::size_t>(*design.parent)] : nullptr;
+    const QString caption = QString::fromUtf8(design.caption);
+    if (design.opens_menu) {
+      menus[i] = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+      menus[i]->setObjectName(design.name);
+      actions[i] = menus[i]->menuAction();
+    } else {
+      actions[i] = design.separator ? parent->addSeparator() : parent->addAction(caption);
+      actions[i]->setObjectName(design.name);
+      actions[i]->setCheckable(design.checkable);
+      actions[i]->setChecked(design.checked);
+    }
+    menu_items_[i] = std::make_unique<QtMenuItem>(actions[i]);
+  }
+  menu_actions_ = actions;
 
   // The bar in the menus' own standard font, not the window's bold one.
   QFont menu_font = QApplication::font("QMenu");
   menu_font.setResolveMask(QFont::AllPropertiesResolved);
   menuBar()->setFont(menu_font);
   new MenuBarKeyboard(menuBar());
-
-  // Qt flips a checkable item before `triggered` arrives; the handlers then set
-  // both check marks themselves, so the toggle never decides the outcome.
-  connect(mnuPrintOff, &QAction::triggered, this, &frmLotto::mnuPrintOff_Click);
-  connect(mnuPrintOn, &QAction::triggered, this, &frmLotto::mnuPrintOn_Click);
-  connect(mnuExit, &QAction::triggered, this, &frmLotto::mnuExit_Click);
-  connect(mnuAbout, &QAction::triggered, this, &frmLotto::mnuAbout_Click);
+  auto action = [&actions](MenuId id) { return actions[static_cast<std::size_t>(id)]; };
+  auto menu = [&menus](MenuId id) { return menus[static_cast<std::size_t>(id)]; };
+  mnuDrawmate = menu(MenuId::mnuDrawmate);
+  mnuPrintOptions = menu(MenuId::mnuPrintOptions);
+  mnuPrintOff = action(MenuId::mnuPrintOff);
+  mnuPrintOn = action(MenuId::mnuPrintOn);
+  mnuSeparator = action(MenuId::mnuSeparator);
+  mnuExit = action(MenuId::mnuExit);
+  mnuHelp = menu(MenuId::mnuHelp);
+  mnuAbout = action(MenuId::mnuAbout);
 }
 
-void frmLotto::Form_Load() { CentreOnScreen(); }
+void frmLotto::ConnectNotifications() {
+  LottoForm* f = &form_;
+  for (const ControlDesign& design : kControlDesigns) {
+    if (const LottoForm::Handler click = LottoForm::ClickHandlerOf(design.id)) {
+      auto* button = static_cast<QAbstractButton*>(controls_[std::size_t(design.id)]->widget());
+      connect(button, &QAbstractButton::clicked, this, [f, click] { (f->*click)(); });
+    }
+  }
+  connect(hsbHowMany, &QScrollBar::valueChanged, this, [f] { f->hsbHowMany_Change(); });
+  connect(hsbHowMany, &QScrollBar::sliderMoved, this, [f] { f->hsbHowMany_Scroll(); });
+  // Qt flips a checkable item before `triggered` arrives; the handlers then set
+  // both check marks themselves, so the toggle never decides the outcome.
+  for (const MenuDesign& design : kMenuDesigns) {
+    if (const LottoForm::Handler click = LottoForm::ClickHandlerOf(design.id)) {
+      const QAction* item = menu_actions_[std::size_t(design.id)];
+      connect(item, &QAction::triggered, this, [f, click] { (f->*click)(); });
+    }
+  }
+}
 
-void frmLotto::CentreOnScreen() {
-  // Vertically first; each value in double precision, then set in single.
+TwipSize frmLotto::WindowOuterSize() const {
   const double ratio = TwipsPerPixelOf(this);
-  const QSizeF screen = platform_.ScreenSizeInTwips(ratio);
-  const QSizeF outer = QSizeF(frameGeometry().size()) * ratio;
-  top_ = CentredOrAtTheEdge(screen.height(), outer.height());
+  const QRect outer = frameGeometry();
+  return {outer.width() * ratio, outer.height() * ratio};
+}
+
+double frmLotto::TwipsPerPixel() const { return TwipsPerPixelOf(this); }
+
+void frmLotto::SetWindowTop(float twips) {
+  top_ = twips;
   move(x(), TwipsToPixels(this, top_));
-  left_ = CentredOrAtTheEdge(screen.width(), outer.width());
-  move(TwipsToPixels(this, left_), TwipsToPixels(this, top_));
+}
+
+void frmLotto::SetWindowLeft(float twips) {
+  left_ = twips;
+  move(TwipsToPixels(this, left_), y());
 }
 
 bool frmLotto::event(QEvent* event) {
@@ -312,125 +361,37 @@ bool frmLotto::event(QEvent* event) {
       (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
        event->type() == QEvent::Show)) {
     centred_in_frame_ = true;
-    CentreOnScreen();
+    form_.Form_Load();
   }
   return handled;
 }
 
-void frmLotto::Form_Terminate() { print_job_.DiscardJob(); }
-
-void frmLotto::SetLockListEnabled(bool enabled) {
-  for (QWidget* w : std::initializer_list<QWidget*>{opt6, opt5, opt4, opt3, hsbHowMany}) {
-    w->setEnabled(enabled);
+void frmLotto::ShowMessage(const Message& message) {
+  const QString title = QString::fromStdString(message.title);
+  const QString text = QString::fromStdString(message.prompt);
+  if (message.icon == Message::Icon::kWarning) {
+    QMessageBox::warning(this, title, text);
+    return;
   }
-  mnuPrintOn->setEnabled(enabled);
-  mnuPrintOff->setEnabled(enabled);
-  cmdDoQuickPick->setEnabled(enabled);
-}
-
-std::optional<GameKind> frmLotto::ChosenGame() const {
-  const std::pair<QRadioButton*, GameKind> order[] = {{opt6, GameKind::Lotto},
-                                                      {opt5, GameKind::Fantasy5},
-                                                      {opt4, GameKind::Pick4},
-                                                      {opt3, GameKind::Pick3}};
-  for (const auto& [option, kind] : order) {
-    if (option->isChecked()) return kind;
-  }
-  return std::nullopt;
-}
-
-void frmLotto::cmdDoQuickPick_Click() {
-  const auto games = Narrow<std::int16_t>(hsbHowMany->value());
-  std::int16_t counter = 1;
-  MaxID = 0;
-  SetLockListEnabled(false);
-  if (IsPrintingOn()) {
-    print_job_.PrintHeader();
-  } else {
-    cmdPrint->setEnabled(false);
-  }
-  if (const std::optional<GameKind> kind = ChosenGame()) {
-    if (IsPrintingOn()) print_job_.NameJob(*kind, games);
-    while (counter <= games) {
-      ++counter;
-      const PickSet set = DrawPickSet(*kind, source_);
-      AddRow(QString::fromStdString(RowCaption(set)));
-      if (IsPrintingOn()) print_job_.PrintGame(Narrow<std::int16_t>(MaxID + 1), set);
-      ++MaxID;
-    }
-  }
-  cmdClear->setEnabled(true);
-  if (IsPrintingOn()) cmdPrint->setEnabled(true);
-  // Disabling Do Quick Picks handed the focus on to Exit, where a Space would
-  // end the program; the focus goes where the user goes next instead.
-  (cmdPrint->isEnabled() ? cmdPrint : cmdClear)->setFocus(Qt::OtherFocusReason);
-}
-
-void frmLotto::cmdClear_Click() {
-  print_job_.DiscardJob();
-  cmdPrint->setEnabled(false);
-  cmdClear->setEnabled(false);
-  ClearRows();
-  SetLockListEnabled(true);
-  cmdDoQuickPick->setFocus(Qt::OtherFocusReason);
-}
-
-void frmLotto::cmdExit_Click() {
-  print_job_.DiscardJob();
-  platform_.EndProgram();
-}
-
-// The menu item does exactly what the button does.
-void frmLotto::mnuExit_Click() { cmdExit_Click(); }
-
-void frmLotto::cmdPrint_Click() {
-  cmdClear->setEnabled(false);
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const PrintOutcome outcome = print_job_.FinishJob();
-  QGuiApplication::restoreOverrideCursor();
-  cmdClear->setEnabled(true);
-  if (!outcome.handed_over) {
-    // The games stay on show and Print stays enabled, so the user can mend the
-    // printer and press Print again.
-    QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle),
-                         tr("The games could not be printed.") + QStringLiteral("\n\n") +
-                             QString::fromStdString(outcome.reason));
-  }
-}
-
-void frmLotto::mnuPrintOn_Click() {
-  mnuPrintOff->setChecked(false);
-  mnuPrintOn->setChecked(true);
-}
-
-void frmLotto::mnuPrintOff_Click() {
-  print_job_.DiscardJob();
-  mnuPrintOn->setChecked(false);
-  mnuPrintOff->setChecked(true);
-}
-
-void frmLotto::mnuAbout_Click() {
-  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle),
-                  QString::fromUtf8(kAboutText), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
   box.setObjectName("aboutBox");
   KeepTheTitleWhole(box);
   box.exec();
 }
 
-void frmLotto::ShowHowMany(int count) {
-  txtHowMany->setText(QString::fromStdString(NumberText(Narrow<std::int16_t>(count))));
+void frmLotto::ShowBusy(bool busy) {
+  if (busy) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
 }
 
-void frmLotto::hsbHowMany_Change() { ShowHowMany(hsbHowMany->value()); }
-
-// While the thumb is dragged, its position is the value it gives.
-void frmLotto::hsbHowMany_Scroll() { ShowHowMany(hsbHowMany->sliderPosition()); }
-
-QLabel* frmLotto::LoadRow(std::size_t index) {
+Control& frmLotto::LoadRow(int k) {
   const QLabel* model = lblSet[0];
   auto* row = new QLabel(model->text(), model->parentWidget());
   row->setObjectName(model->objectName());
-  row->setProperty("index", static_cast<int>(index));
+  row->setProperty("index", k);
   row->setAlignment(model->alignment());
   row->setFrameStyle(model->frameStyle());
   row->setPalette(model->palette());
@@ -441,43 +402,15 @@ QLabel* frmLotto::LoadRow(std::size_t index) {
                HeightInTwips(model));
   row->setVisible(false);
   lblSet.push_back(row);
-  return row;
+  rows_.push_back(std::make_unique<QtControl>(row, k));
+  return *rows_.back();
 }
 
-void frmLotto::UnloadRow(std::size_t index) {
+void frmLotto::UnloadRow(int k) {
+  const auto index = static_cast<std::size_t>(k);
   delete lblSet[index];
   lblSet.erase(lblSet.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-void frmLotto::AddRow(const QString& caption) {
-  const std::size_t k = static_cast<std::size_t>(MaxID);
-  if (k == 0) lblSet[0]->setVisible(true);
-  if (k > 0) {
-    QLabel* row = LoadRow(k);
-    if (k < kRowsPerColumn) {
-      SetTopInTwips(row, TopInTwips(lblSet[k - 1]) + kRowStep);
-    } else if (k == kRowsPerColumn) {
-      SetLeftInTwips(row, kSecondColumnLeft);
-      SetTopInTwips(row, kFirstRowTop);
-    } else {
-      SetLeftInTwips(row, kSecondColumnLeft);
-      SetTopInTwips(row, TopInTwips(lblSet[k - 1]) + kRowStep);
-    }
-    row->setVisible(true);
-  }
-  lblSet[k]->setText(caption);
-  lblSet[k]->setAccessibleDescription(tr("Game %1").arg(k + 1));
-}
-
-void frmLotto::ClearRows() {
-  while (MaxID > 0) {
-    --MaxID;
-    if (MaxID == 0) break;
-    UnloadRow(static_cast<std::size_t>(MaxID));
-  }
-  lblSet[0]->setText(QString());
-  lblSet[0]->setAccessibleDescription(QString());
-  lblSet[0]->setVisible(false);
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void frmLotto::keyPressEvent(QKeyEvent* event) {

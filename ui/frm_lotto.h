@@ -1,11 +1,13 @@
-// The program's one window: the flag, the how-many selector, the four game
-// options, the result rows and the command buttons, with its menus.
+// The program's one window on Qt: the flag, the how-many selector, the four
+// game options, the result rows and the command buttons, with its menus. The
+// widgets come from the design's tables and every notification goes to the
+// window's behaviour (LottoForm), which it shares with the Win32 window.
 //
 //   frmLotto window(source, printer, platform);   // Form_Load has centred it
 //   window.show();
 //
-// The controls and handlers carry the names of the window's design; the
-// program's state lives in the controls and in MaxID.
+// The controls carry the names of the window's design; the program's state
+// lives in the controls and in MaxID.
 #pragma once
 
 #include <QAction>
@@ -15,14 +17,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <array>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
-#include "engine/game_rules.h"
 #include "engine/random_source.h"
 #include "identity/program_identity.h"
 #include "print/print_job.h"
+#include "ui/core/lotto_form.h"
+#include "ui/qt_control.h"
 #include "ui/text_box.h"
 #include "ui/window_platform.h"
 
@@ -31,7 +35,7 @@ namespace drawmate {
 // The count's name for assistive technology: the label's caption, without its access key.
 inline constexpr const char* kHowManyName = "How Many Games?";
 
-class frmLotto final : public QMainWindow {
+class frmLotto final : public QMainWindow, private FormToolkit {
   Q_OBJECT
 
  public:
@@ -39,9 +43,13 @@ class frmLotto final : public QMainWindow {
            QWidget* parent = nullptr);
   ~frmLotto() override;
 
+ private:
+  LottoForm form_;
+
+ public:
   // Between handlers: the number of result rows on show, and the index of the
   // row that the next AddRow fills.
-  std::int16_t MaxID = 0;
+  std::int16_t& MaxID = form_.MaxID;
 
   bool IsPrintingOn() const { return mnuPrintOn->isChecked(); }
 
@@ -50,7 +58,7 @@ class frmLotto final : public QMainWindow {
   float Left() const { return left_; }
   float Top() const { return top_; }
 
-  const PrintJob& printJob() const { return print_job_; }
+  const PrintJob& printJob() const { return form_.printJob(); }
 
   // Controls, in tab order.
   QPushButton* cmdDoQuickPick;
@@ -76,45 +84,35 @@ class frmLotto final : public QMainWindow {
   QMenu* mnuHelp;
   QAction* mnuAbout;
 
-  // Handlers.
-  void cmdDoQuickPick_Click();
-  void cmdClear_Click();
-  void cmdExit_Click();
-  void cmdPrint_Click();
-  void mnuExit_Click();
-  void mnuPrintOn_Click();
-  void mnuPrintOff_Click();
-  void mnuAbout_Click();
-  void hsbHowMany_Change();
-  void hsbHowMany_Scroll();
-
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  QWidget* CreateControl(const ControlDesign& design, QWidget* client);
   void CreateControls();
   void CreateMenus();
   // The twips-to-pixels ratio at which the desktop's fonts fit the design.
   void FitToTheDesktopFont();
-  void Form_Load();
-  void CentreOnScreen();
-  void Form_Terminate();
+  void ConnectNotifications();
 
-  void AddRow(const QString& caption);
-  void ClearRows();
-  QLabel* LoadRow(std::size_t index);
-  void UnloadRow(std::size_t index);
+  // FormToolkit.
+  Control& Find(ControlId id) override { return *controls_[static_cast<std::size_t>(id)]; }
+  MenuItem& Find(MenuId id) override { return *menu_items_[static_cast<std::size_t>(id)]; }
+  Control& Row(int k) override { return *rows_[static_cast<std::size_t>(k)]; }
+  Control& LoadRow(int k) override;
+  void UnloadRow(int k) override;
+  TwipSize WindowOuterSize() const override;
+  double TwipsPerPixel() const override;
+  void SetWindowTop(float twips) override;
+  void SetWindowLeft(float twips) override;
+  void ShowMessage(const Message& message) override;
+  void ShowBusy(bool busy) override;
 
-  // The lock list, in its order: the game options, the scroll bar, both
-  // Printing items and Do Quick Picks.
-  void SetLockListEnabled(bool enabled);
-  std::optional<GameKind> ChosenGame() const;
-  void ShowHowMany(int count);
-
-  RandomSource& source_;
-  PrintJob print_job_;
-  WindowPlatform& platform_;
+  std::array<std::unique_ptr<QtControl>, kControlCount> controls_;
+  std::array<std::unique_ptr<QtMenuItem>, kMenuCount> menu_items_;
+  std::array<QAction*, kMenuCount> menu_actions_{};
+  std::vector<std::unique_ptr<QtControl>> rows_;  // beside lblSet, element for element
   float left_ = 0;
   float top_ = 0;
   bool centred_in_frame_ = false;

@@ -7,10 +7,10 @@
 
 namespace drawmate {
 
-QSizeF DesktopPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
+TwipSize DesktopPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
-  return QSizeF(screen->size()) * twips_per_pixel;
+  return {screen->size().width() * twips_per_pixel, screen->size().height() * twips_per_pixel};
 }
 
 void DesktopPlatform::EndProgram() {

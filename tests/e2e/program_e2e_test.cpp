@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "tests/support/game_check.h"
+#include "tests/support/game_checks.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"

@@ -122,8 +122,13 @@ TEST(PrintJobTest, TwoRunsMakeTwoDocumentsEachWithItsHeader) {
 }
 
 TEST(PrintJobTest, JobIsNamedAfterItsRunWhenTheRunStarts) {
+#ifdef _WIN32
+  _putenv_s("TZ", "UTC0");
+  _tzset();
+#else
   setenv("TZ", "UTC0", 1);
   tzset();
+#endif
   RecordingPrinter printer;
   testing::FrozenClock clock(1'797'948'189'500'000'000u);  // 2026-12-22 14:03:09.5 UTC
   PrintJob job(printer, clock);

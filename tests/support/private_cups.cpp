@@ -107,6 +107,10 @@ std::unique_ptr<PrivateCups> PrivateCups::Start(std::string* why_not) {
   unsetenv("LPDEST");
 
   std::unique_ptr<PrivateCups> cups(new PrivateCups(dir.string()));
+  // Windows programs under a Wine test session print here too.
+  cups->wine_ =
+      std::make_unique<WineSessionSettings>(std::vector<std::pair<std::string, std::string>>{
+          {"CUPS_SERVER", socket}, {"CUPS_SERVERROOT", (dir / "etc").string()}});
   if (!cups->StartServer()) {
     const std::string text = ReadFile(dir / "log" / "error_log");
     *why_not = "cupsd did not start: " + text.substr(0, 400);

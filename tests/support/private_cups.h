@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/wine_session_settings.h"
+
 namespace drawmate::testing {
 
 class PrivateCups {
@@ -46,6 +48,7 @@ class PrivateCups {
   explicit PrivateCups(std::string folder) : folder_(std::move(folder)) {}
 
   std::string folder_;
+  std::unique_ptr<WineSessionSettings> wine_;  // names this server to Wine's programs
   pid_t cupsd_ = -1;
 };
 

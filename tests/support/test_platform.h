@@ -3,24 +3,23 @@
 // the pixel; a window with another ratio sees the same pixels in its twips.
 #pragma once
 
-#include "ui/twips.h"
-#include "ui/window_platform.h"
+#include "ui/core/window_platform.h"
 
 namespace drawmate::testing {
 
 class TestPlatform final : public WindowPlatform {
  public:
-  explicit TestPlatform(QSizeF screen_twips = {19200, 14400})
-      : screen_pixels_(screen_twips / kTwipsPerPixel) {}
-  QSizeF ScreenSizeInTwips(double twips_per_pixel) const override {
-    return screen_pixels_ * twips_per_pixel;
+  explicit TestPlatform(TwipSize screen_twips = {19200, 14400})
+      : screen_pixels_{screen_twips.width / 15.0, screen_twips.height / 15.0} {}
+  TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
+    return {screen_pixels_.width * twips_per_pixel, screen_pixels_.height * twips_per_pixel};
   }
   void EndProgram() override { ++ended; }
 
   int ended = 0;
 
  private:
-  QSizeF screen_pixels_;
+  TwipSize screen_pixels_;  // the screen's size in pixels
 };
 
 }  // namespace drawmate::testing

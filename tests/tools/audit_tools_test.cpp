@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/game_rules.h"
-#include "tests/support/game_check.h"
+#include "tests/support/game_checks.h"
 #include "tests/support/run_process.h"
 
 namespace drawmate {

@@ -10,6 +10,10 @@ std::array<const QWidget*, 6> LockListControls(const frmLotto& w) {
   return {w.opt6, w.opt5, w.opt4, w.opt3, w.hsbHowMany, w.cmdDoQuickPick};
 }
 
+std::vector<int> NumbersOfCaption(const QString& caption) {
+  return NumbersOfCaption(caption.toStdString());
+}
+
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act) {
   BoxSeen seen;
   QTimer closer;

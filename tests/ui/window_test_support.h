@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "engine/lottery_random_source.h"
-#include "tests/support/game_check.h"
+#include "tests/support/game_checks.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
@@ -28,7 +28,7 @@ struct WindowUnderTest {
   explicit WindowUnderTest(QSizeF screen = {19200, 14400})
       : clock(1'700'000'000'000'000'000u),
         source(clock, EntropySeedForTests()),
-        platform(screen),
+        platform({screen.width(), screen.height()}),
         window(std::make_unique<frmLotto>(source, printer, platform)) {
     window->show();
     window->activateWindow();
@@ -46,10 +46,9 @@ struct WindowUnderTest {
   std::unique_ptr<frmLotto> window;
 };
 
-// The numbers of a row's caption (tests/support/game_check.h).
-inline std::vector<int> NumbersOfCaption(const QString& caption) {
-  return NumbersOfCaption(caption.toStdString());
-}
+// The numbers of a row caption: " 7  -  23  -  41" gives 7, 23, 41. Empty when
+// the caption is not in that exact format.
+std::vector<int> NumbersOfCaption(const QString& caption);
 
 // Runs `act`, closing the message box it opens; returns the box's texts, or
 // empty texts when no box opened.
@@ -60,11 +59,6 @@ struct BoxSeen {
   QMessageBox::StandardButtons buttons;
 };
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
-
-// Where the row with index k stands, in twips: ten rows to a column.
-inline QPoint RowPlace(std::size_t k) {
-  return {k < 10 ? 1800 : 5500, 720 + 480 * static_cast<int>(k % 10)};
-}
 
 // The controls a run locks and Clear unlocks, in tab order.
 std::array<const QWidget*, 6> LockListControls(const frmLotto& w);

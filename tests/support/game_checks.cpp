@@ -1,21 +1,18 @@
-#include "tests/support/game_check.h"
+#include "tests/support/game_checks.h"
 
 #include <regex>
 #include <set>
-#include <string>
 
 namespace drawmate::testing {
 
-std::vector<int> NumbersOfCaption(std::string_view caption) {
+std::vector<int> NumbersOfCaption(const std::string& caption) {
   static const std::regex format(R"(^ \d+(  -  \d+)*$)");
-  const std::string text(caption);
-  if (!std::regex_match(text, format)) return {};
+  if (!std::regex_match(caption, format)) return {};
   std::vector<int> numbers;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t digits = text.find_first_of("0123456789", at);
-    const std::size_t end = text.find_first_not_of("0123456789", digits);
-    numbers.push_back(std::stoi(text.substr(digits, end - digits)));
-    at = end == std::string::npos ? text.size() : end;
+  static const std::regex number(R"(\d+)");
+  for (auto it = std::sregex_iterator(caption.begin(), caption.end(), number);
+       it != std::sregex_iterator(); ++it) {
+    numbers.push_back(std::stoi(it->str()));
   }
   return numbers;
 }

@@ -1,0 +1,18 @@
+// Drawmate Zuvivad for Windows: quick picks for the draw games of the Zuvivad
+// Lottery, in a window of native controls.
+#include <windows.h>
+
+#include "engine/lottery_random_source.h"
+#include "print/windows/default_printer_device.h"
+#include "ui/win32/lotto_window.h"
+#include "ui/win32/win32_platform.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  drawmate::LotteryRandomSource source;
+  // The print system is touched only when the user first prints.
+  drawmate::DefaultPrinterDevice printer;
+  drawmate::win32::Win32Platform platform;
+  drawmate::win32::LottoWindow window(instance, source, printer, platform);
+  window.Show(show);
+  return drawmate::win32::RunMessageLoop(window);
+}

@@ -1,0 +1,223 @@
+// Thousands of random user actions on the window's behaviour, with its
+// invariants checked after every one: it is in Ready or Showing, its rows are
+// MaxID valid games standing where they belong, and the print document holds
+// something exactly when a run was made with printing on and not yet printed,
+// cleared, switched off or dropped by Exit. As a toolkit does, a disabled
+// control or menu item delivers no notification.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/lottery_random_source.h"
+#include "engine/pick_text.h"
+#include "tests/support/game_checks.h"
+#include "tests/support/recording_printer.h"
+#include "tests/support/scripted_source.h"
+#include "tests/support/test_platform.h"
+#include "tests/ui/core/fake_toolkit.h"
+#include "ui/core/lotto_form.h"
+
+namespace drawmate::testing {
+namespace {
+
+struct Model {
+  bool holding = false;                  // what the print document must hold
+  std::optional<GameKind> kind_of_rows;  // the game of the rows on show
+};
+
+struct Program {
+  FrozenClock clock{1'700'000'000'000'000'000u};
+  LotteryRandomSource source;
+  RecordingPrinter printer;
+  FakeToolkit toolkit;
+  TestPlatform platform;
+  LottoForm form{toolkit, source, printer, platform};
+
+  explicit Program(std::uint64_t seed) : source(clock, {seed, 2, 3, 4}) {}
+  FakeControl& c(ControlId id) { return toolkit.control(id); }
+  FakeMenuItem& m(MenuId id) { return toolkit.menu(id); }
+};
+
+std::optional<GameKind> Chosen(Program& p) {
+  const std::pair<ControlId, GameKind> options[] = {{ControlId::opt6, GameKind::Lotto},
+                                                    {ControlId::opt5, GameKind::Fantasy5},
+                                                    {ControlId::opt4, GameKind::Pick4},
+                                                    {ControlId::opt3, GameKind::Pick3}};
+  for (const auto& [id, kind] : options) {
+    if (p.c(id).value) return kind;
+  }
+  return std::nullopt;
+}
+
+// Empty when the invariants hold, else what broke.
+std::string Broken(Program& p, const Model& model) {
+  const bool locked = !p.c(ControlId::opt6).enabled;
+  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3,
+                       ControlId::hsbHowMany, ControlId::cmdDoQuickPick}) {
+    if (p.c(id).enabled == locked) return p.c(id).name + " breaks the lock list";
+  }
+  if (p.m(MenuId::mnuPrintOn).enabled == locked || p.m(MenuId::mnuPrintOff).enabled == locked) {
+    return "a Printing item breaks the lock list";
+  }
+  if (p.m(MenuId::mnuPrintOn).checked == p.m(MenuId::mnuPrintOff).checked) {
+    return "check marks disagree";
+  }
+  if (!p.c(ControlId::cmdExit).enabled || !p.m(MenuId::mnuExit).enabled ||
+      !p.m(MenuId::mnuAbout).enabled) {
+    return "Exit or About disabled";
+  }
+  if (p.c(ControlId::cmdClear).enabled != locked) return "Clear in the wrong state";
+  if (p.c(ControlId::cmdPrint).enabled != (locked && p.form.IsPrintingOn())) {
+    return "Print in the wrong state";
+  }
+  if (!locked && p.form.MaxID != 0) return "rows on show in Ready";
+  if (locked && p.form.MaxID != p.c(ControlId::hsbHowMany).value) {
+    return "MaxID is not the count of the run";
+  }
+  if (p.toolkit.rows.size() != std::size_t(std::max<int>(p.form.MaxID, 1))) {
+    return "label array size";
+  }
+  for (int k = 0; k < p.form.MaxID; ++k) {
+    const FakeControl& row = *p.toolkit.rows[std::size_t(k)];
+    if (!row.visible) return "row " + std::to_string(k) + " hidden";
+    if (!(TwipPoint{row.left, row.top} == RowPlace(k))) {
+      return "row " + std::to_string(k) + " misplaced";
+    }
+    if (!model.kind_of_rows || !IsValidGame(*model.kind_of_rows, NumbersOfCaption(row.caption))) {
+      return "row " + std::to_string(k) + " is not a valid game: " + row.caption;
+    }
+  }
+  if (p.form.MaxID == 0 && p.toolkit.rows[0]->visible) return "row 0 visible with no rows";
+  if (p.form.printJob().document().holding() != model.holding) {
+    return model.holding ? "the print document should hold the run"
+                         : "the print document should be empty";
+  }
+  return {};
+}
+
+TEST(StateMachineTest, RandomUserActionsKeepTheInvariants) {
+  std::mt19937 random(20261222);  // fixed: a failure replays exactly
+  constexpr int kActions = 20000;
+  auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  std::uint64_t starts = 1;
+  auto p = std::make_unique<Program>(starts);
+  Model model;
+  int runs = 0, prints = 0;
+
+  for (int step = 0; step < kActions; ++step) {
+    const int action = pick(13);
+    std::string what;
+    switch (action) {
+      case 0:
+      case 1:
+        what = "Do Quick Picks";
+        if (p->c(ControlId::cmdDoQuickPick).enabled) {
+          model.kind_of_rows = Chosen(*p);
+          model.holding = p->form.IsPrintingOn();
+          ++runs;
+          p->form.cmdDoQuickPick_Click();
+        }
+        break;
+      case 2:
+      case 3:
+        what = "Clear";
+        if (p->c(ControlId::cmdClear).enabled) {
+          model.holding = false;
+          p->form.cmdClear_Click();
+        }
+        break;
+      case 4: {
+        what = "Print";
+        const bool refuse = pick(4) == 0;
+        p->printer.refusal = refuse ? "The printer is stopped." : "";
+        if (p->c(ControlId::cmdPrint).enabled) {
+          const std::size_t boxes = p->toolkit.messages.size();
+          p->form.cmdPrint_Click();
+          if (p->toolkit.messages.size() != boxes + (refuse && model.holding ? 1 : 0)) {
+            FAIL() << "after step " << step << ": a failed print must warn, once";
+          }
+          if (!refuse) model.holding = false;
+          ++prints;
+        }
+        break;
+      }
+      case 5:
+        what = "Printing On";
+        if (p->m(MenuId::mnuPrintOn).enabled) p->form.mnuPrintOn_Click();
+        break;
+      case 6:
+        what = "Printing Off";
+        if (p->m(MenuId::mnuPrintOff).enabled) {
+          p->form.mnuPrintOff_Click();
+          model.holding = false;
+        }
+        break;
+      case 7: {
+        const ControlId options[] = {ControlId::opt6, ControlId::opt5, ControlId::opt4,
+                                     ControlId::opt3};
+        const ControlId option = options[pick(4)];
+        what = "select " + p->c(option).name;
+        if (p->c(option).enabled) p->toolkit.Select(option);
+        break;
+      }
+      case 8:
+      case 9: {
+        what = "scroll";
+        FakeControl& bar = p->c(ControlId::hsbHowMany);
+        const int to = std::clamp(bar.value + (action == 8 ? 1 : -1), 1, 20);
+        if (bar.enabled && to != bar.value) {
+          bar.value = to;
+          p->form.hsbHowMany_Change();
+        }
+        break;
+      }
+      case 10: {
+        what = "drag thumb";
+        FakeControl& bar = p->c(ControlId::hsbHowMany);
+        if (bar.enabled) {
+          const int to = 1 + pick(20);
+          while (bar.value != to) {
+            bar.value += bar.value < to ? 1 : -1;
+            p->form.hsbHowMany_Scroll();
+          }
+          p->form.hsbHowMany_Change();
+          if (p->c(ControlId::txtHowMany).caption != NumberText(std::int16_t(to))) {
+            FAIL() << "after step " << step << ": the count shows "
+                   << p->c(ControlId::txtHowMany).caption;
+          }
+        }
+        break;
+      }
+      case 11:
+        what = "About";
+        p->form.mnuAbout_Click();
+        break;
+      case 12: {
+        // Exit by button or menu, or the window closed: the job is dropped and
+        // the program ends, so the next actions go to a fresh start.
+        const int how = pick(3);
+        what = "Exit";
+        const int ended = p->platform.ended;
+        if (how == 0) p->form.cmdExit_Click();
+        if (how == 1) p->form.mnuExit_Click();
+        if (how == 2) p->form.Form_Terminate();
+        ASSERT_EQ(p->platform.ended, ended + (how == 2 ? 0 : 1));
+        ASSERT_FALSE(p->form.printJob().document().holding());
+        model.holding = false;
+        if (pick(4) != 0) break;  // mostly keep going, as after a test's Exit
+        p = std::make_unique<Program>(++starts);
+        model = Model{};
+        continue;
+      }
+    }
+    const std::string broken = Broken(*p, model);
+    ASSERT_TRUE(broken.empty()) << "after step " << step << " (" << what << "): " << broken;
+  }
+  std::printf("%d actions over %d program starts: %d runs, %d prints\n", kActions, int(starts),
+              runs, prints);
+  EXPECT_GT(runs, 500);
+  EXPECT_GT(prints, 100);
+}
+
+}  // namespace
+}  // namespace drawmate::testing

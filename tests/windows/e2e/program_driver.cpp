@@ -1,0 +1,213 @@
+// Drives the built program from outside, as an assistive tool would: it starts
+// drawmate-zuvivad.exe, finds its window by class and caption and the controls
+// by their captions and kinds, and acts through window messages. It switches
+// Printing On, sets 20 games, leaves Lotto chosen, presses Do Quick Picks and
+// Print, then Exit, and reports one line per finding:
+//
+//   row  7  -  23  -  41  -  2  -  49  -  15     (the rows, in game order)
+//   state print=1 clear=1 quick=0                (after the run)
+//   message The games could not be printed. ...  (when printing failed)
+//   exit 0                                       (the program's exit status)
+//
+//   program_driver.exe Z:\...\drawmate-zuvivad.exe [screenshot.bmp]
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "print/windows/wide_text.h"
+#include "ui/win32/resource_ids.h"
+
+namespace {
+
+using drawmate::Narrowed;
+
+std::string TextOf(HWND hwnd) {
+  wchar_t text[256] = {};
+  GetWindowTextW(hwnd, text, 256);
+  return Narrowed(text);
+}
+
+std::string ClassOf(HWND hwnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  return Narrowed(name);
+}
+
+struct Found {
+  std::map<std::string, HWND> buttons;  // by caption
+  HWND scroll_bar = nullptr;
+  std::vector<HWND> statics;
+};
+
+Found Controls(HWND window) {
+  Found found;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM param) -> BOOL {
+        auto& f = *reinterpret_cast<Found*>(param);
+        const std::string kind = ClassOf(child);
+        if (_stricmp(kind.c_str(), "Button") == 0) f.buttons[TextOf(child)] = child;
+        if (_stricmp(kind.c_str(), "ScrollBar") == 0) f.scroll_bar = child;
+        if (_stricmp(kind.c_str(), "Static") == 0) f.statics.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The command ID of the menu item with this caption, anywhere in the menu tree.
+UINT MenuItemCalled(HMENU menu, const std::wstring& caption) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (HMENU sub = GetSubMenu(menu, i)) {
+      if (const UINT id = MenuItemCalled(sub, caption)) return id;
+      continue;
+    }
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, UINT(i), text, 64, MF_BYPOSITION);
+    if (caption == text) return GetMenuItemID(menu, i);
+  }
+  return 0;
+}
+
+// The rows on show: visible labels holding numbers, in game order (the first
+// column top down, then the second).
+std::vector<std::string> Rows(HWND window, const Found& found) {
+  std::vector<std::pair<POINT, std::string>> rows;
+  for (HWND s : found.statics) {
+    const std::string text = TextOf(s);
+    if (!IsWindowVisible(s) || text.empty() || text[0] != ' ') continue;
+    RECT r;
+    GetWindowRect(s, &r);
+    POINT at{r.left, r.top};
+    ScreenToClient(window, &at);
+    rows.emplace_back(at, text);
+  }
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a.first.x != b.first.x ? a.first.x < b.first.x : a.first.y < b.first.y;
+  });
+  std::vector<std::string> texts;
+  for (const auto& row : rows) texts.push_back(row.second);
+  return texts;
+}
+
+// The window as it shows on the screen, as a BMP file.
+void Screenshot(HWND window, const wchar_t* path) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ before = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  const DWORD stride = DWORD((w * 3 + 3) & ~3), size = stride * DWORD(h);
+  BITMAPFILEHEADER file{0x4D42, DWORD(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size),
+                        0, 0, DWORD(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))};
+  HANDLE out = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written;
+  WriteFile(out, &file, sizeof file, &written, nullptr);
+  WriteFile(out, &info.bmiHeader, sizeof info.bmiHeader, &written, nullptr);
+  WriteFile(out, bits, size, &written, nullptr);
+  CloseHandle(out);
+  SelectObject(memory, before);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
+
+// The entry point of a -municode program; the compiler does not know it as main.
+int wmain(int argc, wchar_t** argv);
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    std::fputs("usage: program_driver program.exe [screenshot.bmp]\n", stderr);
+    return 2;
+  }
+  std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    std::printf("error the program did not start (%lu)\n", GetLastError());
+    return 1;
+  }
+  WaitForInputIdle(process.hProcess, 20000);
+  HWND window = nullptr;
+  for (int i = 0; i < 400 && !window; ++i) {
+    // Shown, and so complete: the window exists a moment before its controls do.
+    window = FindWindowW(L"frmLotto", L"Drawmate Zuvivad for Windows 95");
+    if (window && !IsWindowVisible(window)) window = nullptr;
+    if (!window) Sleep(50);
+  }
+  if (!window) {
+    std::printf("error no window\n");
+    TerminateProcess(process.hProcess, 1);
+    return 1;
+  }
+
+  Found found = Controls(window);
+  for (const char* caption : {"Do &Quick Picks", "&Print", "&Clear", "E&xit", "&Lotto"}) {
+    if (!found.buttons.count(caption)) {
+      std::printf("error no button %s\n", caption);
+      TerminateProcess(process.hProcess, 1);
+      return 1;
+    }
+  }
+  // Found by its caption where the menu can be read from another process; Wine
+  // keeps a menu inside its own process, so there the item's published ID serves.
+  UINT printing_on = MenuItemCalled(GetMenu(window), L"Printing On");
+  if (printing_on == 0) printing_on = drawmate::win32::MenuCommandOf(drawmate::MenuId::mnuPrintOn);
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(printing_on, 0), 0);
+  SendMessageW(found.scroll_bar, SBM_SETPOS, 20, TRUE);
+  SendMessageW(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20),
+               reinterpret_cast<LPARAM>(found.scroll_bar));
+  SendMessageW(found.buttons["&Lotto"], BM_CLICK, 0, 0);
+  SendMessageW(found.buttons["Do &Quick Picks"], BM_CLICK, 0, 0);
+
+  found = Controls(window);
+  for (const std::string& row : Rows(window, found)) std::printf("row %s\n", row.c_str());
+  std::printf("state print=%d clear=%d quick=%d\n", IsWindowEnabled(found.buttons["&Print"]) != 0,
+              IsWindowEnabled(found.buttons["&Clear"]) != 0,
+              IsWindowEnabled(found.buttons["Do &Quick Picks"]) != 0);
+  if (argc > 2) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(300);
+    Screenshot(window, argv[2]);
+  }
+  // Print returns once the job is with the spooler; a message box about a
+  // failed print holds it until closed, so it is reported and closed.
+  PostMessageW(found.buttons["&Print"], BM_CLICK, 0, 0);
+  for (int i = 0; i < 100; ++i) {
+    Sleep(100);
+    if (HWND box = FindWindowW(L"#32770", L"Drawmate Zuvivad")) {
+      wchar_t text[512] = {};
+      GetDlgItemTextW(box, 0xFFFF, text, 512);
+      std::printf("message %s\n", Narrowed(text).c_str());
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+      break;
+    }
+    if (IsWindowEnabled(found.buttons["&Clear"])) break;  // Print has finished
+  }
+
+  // Exit ends the program inside its own handler: nothing comes back to wait for.
+  PostMessageW(found.buttons["E&xit"], BM_CLICK, 0, 0);
+  DWORD status = 259;
+  if (WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(process.hProcess, &status);
+  }
+  std::printf("exit %lu\n", status);
+  std::fflush(stdout);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return 0;
+}

@@ -1,0 +1,76 @@
+// The built drawmate-zuvivad.exe as a user starts it, under Wine on the test
+// session's virtual display, printing on a private print server. A driver
+// program in a separate Windows process finds the window and its controls as an
+// assistive tool would and presses them; this Linux side owns the print server
+// and reads the printed job back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "tests/support/game_checks.h"
+#include "tests/support/private_cups.h"
+#include "tests/support/run_process.h"
+
+namespace drawmate {
+namespace {
+
+using testing::PrivateCups;
+
+struct Report {
+  std::vector<std::string> rows;
+  std::string state;
+  int exit_status = -1;
+};
+
+Report ParseReport(const std::string& out) {
+  Report report;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("row ", 0) == 0) report.rows.push_back(line.substr(4));
+    if (line.rfind("state ", 0) == 0) report.state = line.substr(6);
+    if (line.rfind("exit ", 0) == 0) report.exit_status = std::stoi(line.substr(5));
+  }
+  return report;
+}
+
+TEST(WindowsProgramTest, TwentyLottoGamesPrintedAsShownAndExitEndsWithStatusZero) {
+  std::string why;
+  auto cups = PrivateCups::Start(&why);
+  if (!cups) GTEST_SKIP() << "no private print server: " << why;
+  ASSERT_TRUE(std::getenv("DRAWMATE_WINE_SESSION")) << "run from ctest: it needs the Wine session";
+
+  const testing::ProcessResult run = testing::RunProcess(
+      {DRAWMATE_WINE_RUN, DRAWMATE_DRIVER, std::string("Z:") + DRAWMATE_PROGRAM});
+  ASSERT_EQ(run.exit_status, 0) << run.out << run.err;
+  const Report report = ParseReport(run.out);
+  ASSERT_EQ(report.rows.size(), 20u) << run.out;
+  for (const std::string& row : report.rows) {
+    EXPECT_TRUE(testing::IsValidGame(GameKind::Lotto, testing::NumbersOfCaption(row))) << row;
+  }
+  EXPECT_EQ(report.state, "print=1 clear=1 quick=0");
+  EXPECT_EQ(report.exit_status, 0);
+
+  // One job whose games, read back in order, are the rows of the window.
+  const auto jobs = cups->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  std::string text = testing::RunProcess({"/usr/bin/ps2ascii", jobs[0]}).out;
+  std::erase(text, ' ');
+  std::erase(text, '\r');
+  std::size_t at = text.find("DrawmateZuvivadforWindows95\nGoodLuck!!!\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  for (std::size_t g = 0; g < report.rows.size(); ++g) {
+    std::string line = "\n[Game" + std::to_string(g + 1) + "]";
+    const std::vector<int> numbers = testing::NumbersOfCaption(report.rows[g]);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      line += (k == 0 ? "" : "-") + std::to_string(numbers[k]);
+    }
+    at = text.find(line + "\n", at);
+    ASSERT_NE(at, std::string::npos) << "game " << g + 1 << " (" << line << ") in\n" << text;
+  }
+  EXPECT_EQ(cups->CapturedJobs(2, std::chrono::milliseconds(1000)).size(), 1u);
+}
+
+}  // namespace
+}  // namespace drawmate

@@ -1,0 +1,81 @@
+// The window's behaviour, once for every toolkit: the handlers of frmLotto,
+// the lock order, the result rows with MaxID, the focus after each command and
+// the messages. It drives the window only through a FormToolkit, so the Qt and
+// the Win32 windows run this same code and only forward their notifications.
+//
+//   LottoForm form(toolkit, source, printer, platform);
+//   form.Form_Load();                 // centres the window
+//   form.cmdDoQuickPick_Click();      // a run of hsbHowMany's Value games
+//   form.MaxID;                       // the rows on show
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/game_rules.h"
+#include "engine/random_source.h"
+#include "print/print_job.h"
+#include "ui/core/form_toolkit.h"
+#include "ui/core/window_platform.h"
+
+namespace drawmate {
+
+Message AboutMessage();
+// Why the games stay on show: the printer said no, and says why in `reason`.
+Message PrintFailureMessage(const std::string& reason);
+
+class LottoForm {
+ public:
+  using Handler = void (LottoForm::*)();
+  // The handler of a command button's Click or a menu item's Click; null for a
+  // control or menu that has none.
+  static Handler ClickHandlerOf(ControlId id);
+  static Handler ClickHandlerOf(MenuId id);
+
+  LottoForm(FormToolkit& toolkit, RandomSource& source, PrinterDevice& printer,
+            WindowPlatform& platform)
+      : toolkit_(toolkit), source_(source), print_job_(printer), platform_(platform) {}
+
+  // Between handlers: the number of result rows on show, and the index of the
+  // row that the next AddRow fills.
+  std::int16_t MaxID = 0;
+
+  bool IsPrintingOn() { return toolkit_.Find(MenuId::mnuPrintOn).Checked(); }
+  const PrintJob& printJob() const { return print_job_; }
+
+  // Notifications of the window.
+  void Form_Load();
+  void Form_Terminate();
+
+  // Handlers of the controls and menu items.
+  void cmdDoQuickPick_Click();
+  void cmdClear_Click();
+  void cmdExit_Click();
+  void cmdPrint_Click();
+  void mnuExit_Click();
+  void mnuPrintOn_Click();
+  void mnuPrintOff_Click();
+  void mnuAbout_Click();
+  void hsbHowMany_Change();
+  void hsbHowMany_Scroll();
+
+ private:
+  Control& Find(ControlId id) { return toolkit_.Find(id); }
+  MenuItem& Find(MenuId id) { return toolkit_.Find(id); }
+
+  void AddRow(const std::string& caption);
+  void ClearRows();
+  // The lock list, in its order: the game options, the scroll bar, both
+  // Printing items and Do Quick Picks.
+  void SetLockListEnabled(bool enabled);
+  std::optional<GameKind> ChosenGame();
+  void ShowHowMany();
+
+  FormToolkit& toolkit_;
+  RandomSource& source_;
+  PrintJob print_job_;
+  WindowPlatform& platform_;
+};
+
+}  // namespace drawmate

@@ -1,0 +1,508 @@
+#include "ui/win32/lotto_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "print/windows/wide_text.h"
+#include "ui/win32/resource_ids.h"
+#include "ui/win32/win32_twips.h"
+
+namespace drawmate::win32 {
+
+namespace {
+
+// A fixed single border: a caption with the system menu and the minimise box,
+// no sizing frame and no maximise box.
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
+
+int IdOf(ControlId id) { return kFirstControlId + DesignOf(id).tab_index; }
+
+COLORREF ToColorRef(Colour c) { return RGB(c.red, c.green, c.blue); }
+
+const wchar_t* ClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kCommandButton:
+    case ControlKind::kOptionButton:
+      return L"BUTTON";
+    case ControlKind::kLabel:
+      return L"STATIC";
+    case ControlKind::kTextBox:
+      return L"EDIT";
+    case ControlKind::kScrollBar:
+      return L"SCROLLBAR";
+  }
+  return L"STATIC";
+}
+
+DWORD StyleOf(const ControlDesign& d) {
+  DWORD style = WS_CHILD;
+  if (d.visible) style |= WS_VISIBLE;
+  if (d.tab_stop) style |= WS_TABSTOP;
+  if (!d.enabled) style |= WS_DISABLED;
+  if (d.border) style |= WS_BORDER;
+  const bool centred = d.align == TextAlign::kCentre;
+  switch (d.kind) {
+    case ControlKind::kCommandButton:
+      style |= d.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+      // The first button starts the window's first group for the arrow keys.
+      if (d.tab_index == 0) style |= WS_GROUP;
+      break;
+    case ControlKind::kOptionButton:
+      style |= BS_AUTORADIOBUTTON;
+      if (d.id == ControlId::opt6) style |= WS_GROUP;  // the option group starts here
+      break;
+    case ControlKind::kLabel:
+      // Row captions and the label are plain text: no "&" is an access key. A
+      // disabled static draws its text grey; one that must stay readable is
+      // drawn by the window (DrawLabel).
+      style |= SS_NOPREFIX | WS_GROUP;
+      if (d.readable_when_disabled) {
+        style |= SS_OWNERDRAW;
+      } else {
+        style |= centred ? SS_CENTER | SS_CENTERIMAGE : SS_LEFT | SS_CENTERIMAGE;
+      }
+      break;
+    case ControlKind::kTextBox:
+      style |= ES_READONLY | WS_BORDER | (d.multi_line ? ES_MULTILINE : 0) |
+               (centred ? ES_CENTER : ES_LEFT);
+      break;
+    case ControlKind::kScrollBar:
+      style |= SBS_HORZ;
+      break;
+  }
+  return style;
+}
+
+}  // namespace
+
+UINT_PTR LottoWindow::MenuCommand(MenuId id) { return MenuCommandOf(id); }
+
+LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
+                         WindowPlatform& platform)
+    : instance_(instance), form_(*this, source, printer, platform) {
+  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&common);
+
+  WNDCLASSEXW window_class{};
+  if (!GetClassInfoExW(instance, kWindowClass, &window_class)) {
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = &LottoWindow::Procedure;
+    window_class.hInstance = instance;
+    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_PROGRAM));
+    window_class.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_PROGRAM), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.lpszClassName = kWindowClass;
+    RegisterClassExW(&window_class);
+  }
+  picture_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(DRAWMATE_IDB_FLAG),
+                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  white_ = CreateSolidBrush(ToColorRef(kWhite));
+
+  const std::wstring caption = Widened(kWindowDesign.caption);
+  hwnd_ = CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle,
+                          CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+  dpi_ = GetDpiForWindow(hwnd_);
+  if (dpi_ == 0) dpi_ = 96;
+  CreateMenus();
+  CreateControls();
+  ApplyDpi(dpi_);
+  form_.Form_Load();
+}
+
+LottoWindow::~LottoWindow() {
+  if (hwnd_) DestroyWindow(hwnd_);
+  if (font_) DeleteObject(font_);
+  if (picture_) DeleteObject(picture_);
+  if (white_) DeleteObject(white_);
+}
+
+void LottoWindow::Show(int how) {
+  ShowWindow(hwnd_, how);
+  UpdateWindow(hwnd_);
+  Find(kFirstFocus).SetFocus();
+}
+
+void LottoWindow::CreateMenus() {
+  menu_ = CreateMenu();
+  std::array<HMENU, kMenuCount> popups{};
+  for (const MenuDesign& d : kMenuDesigns) {
+    const auto i = static_cast<std::size_t>(d.id);
+    HMENU parent = d.parent ? popups[static_cast<std::size_t>(*d.parent)] : menu_;
+    const std::wstring caption = Widened(d.caption);
+    UINT_PTR command = MenuCommand(d.id);
+    if (d.opens_menu) {
+      popups[i] = CreatePopupMenu();
+      command = reinterpret_cast<UINT_PTR>(popups[i]);
+      AppendMenuW(parent, MF_POPUP | MF_STRING, command, caption.c_str());
+    } else if (d.separator) {
+      AppendMenuW(parent, MF_SEPARATOR, command, nullptr);
+    } else {
+      AppendMenuW(parent, static_cast<UINT>(MF_STRING | (d.checked ? MF_CHECKED : MF_UNCHECKED)),
+                  command, caption.c_str());
+    }
+    menu_items_[i] = std::make_unique<Win32MenuItem>(parent, command);
+  }
+  SetMenu(hwnd_, menu_);
+}
+
+void LottoWindow::CreateControls() {
+  // Row 0 comes last, so that the scroll bar follows the count and its label:
+  // a screen reader names a control without a caption by the label before it.
+  std::array<const ControlDesign*, kControlCount> order{};
+  std::size_t n = 0;
+  for (const ControlDesign& d : kControlDesigns) {
+    if (d.id != ControlId::lblSet) order[n++] = &d;
+  }
+  order[n] = &DesignOf(ControlId::lblSet);
+  for (const ControlDesign* d : order) {
+    const std::wstring caption =
+        Widened(d->named_by && d->kind == ControlKind::kScrollBar ? DesignOf(*d->named_by).caption
+                                                                  : d->caption);
+    HWND child = CreateWindowExW(0, ClassOf(d->kind), caption.c_str(), StyleOf(*d), 0, 0, 0, 0,
+                                 hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(d->id))),
+                                 instance_, nullptr);
+    if (d->kind == ControlKind::kOptionButton && d->selected) {
+      SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
+    }
+    if (d->kind == ControlKind::kScrollBar) {
+      SCROLLINFO info{sizeof info,
+                      SIF_RANGE | SIF_POS | SIF_PAGE,
+                      kHowManyScroll.min,
+                      kHowManyScroll.max,
+                      0,
+                      kHowManyScroll.value,
+                      0};
+      SetScrollInfo(child, SB_CTL, &info, FALSE);
+    }
+    controls_[static_cast<std::size_t>(d->id)] =
+        std::make_unique<Win32Control>(child, d->kind, d->place);
+  }
+  rows_.push_back(controls_[static_cast<std::size_t>(ControlId::lblSet)].get());
+  KeepOptionsOffTheTabOrder();
+}
+
+void LottoWindow::ApplyDpi(unsigned dpi) {
+  dpi_ = dpi;
+  // The controls show in the desktop's standard control font, at this DPI.
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  HFONT font = nullptr;
+  if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
+    font = CreateFontIndirectW(&metrics.lfMessageFont);
+  }
+  for (const auto& c : controls_) {
+    c->Relayout(dpi);
+    if (font) SendMessageW(c->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  for (const auto& row : loaded_rows_) {
+    row->Relayout(dpi);
+    if (font) SendMessageW(row->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  if (font) {
+    if (font_) DeleteObject(font_);
+    font_ = font;
+  }
+  RECT outer{0, 0, TwipsToPixels(kWindowDesign.client_width, dpi),
+             TwipsToPixels(kWindowDesign.client_height, dpi)};
+  AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, kWindowExStyle, dpi);
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+Control& LottoWindow::LoadRow(int k) {
+  const Win32Control& model = *rows_[0];
+  const ControlDesign& d = DesignOf(ControlId::lblSet);
+  DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~DWORD{WS_VISIBLE};
+  HWND child = CreateWindowExW(
+      0, L"STATIC", Widened(model.Caption()).c_str(), style, 0, 0, 0, 0, hwnd_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)), instance_, nullptr);
+  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(SendMessageW(model.hwnd(), WM_GETFONT, 0, 0)),
+               FALSE);
+  auto row = std::make_unique<Win32Control>(
+      child, d.kind, TwipRect{int(model.Left()), int(model.Top()), d.place.width, d.place.height});
+  row->Relayout(dpi_);
+  rows_.push_back(row.get());
+  loaded_rows_.push_back(std::move(row));
+  return *rows_.back();
+}
+
+void LottoWindow::UnloadRow(int k) {
+  const auto index = static_cast<std::size_t>(k);
+  DestroyWindow(rows_[index]->hwnd());
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  loaded_rows_.erase(loaded_rows_.begin() + static_cast<std::ptrdiff_t>(index - 1));
+}
+
+TwipSize LottoWindow::WindowOuterSize() const {
+  RECT outer{};
+  GetWindowRect(hwnd_, &outer);
+  return {PixelsToTwips(outer.right - outer.left, dpi_),
+          PixelsToTwips(outer.bottom - outer.top, dpi_)};
+}
+
+void LottoWindow::SetWindowTop(float twips) {
+  top_ = twips;
+  RECT outer{};
+  GetWindowRect(hwnd_, &outer);
+  SetWindowPos(hwnd_, nullptr, outer.left, TwipsToPixels(top_, dpi_), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void LottoWindow::SetWindowLeft(float twips) {
+  left_ = twips;
+  RECT outer{};
+  GetWindowRect(hwnd_, &outer);
+  SetWindowPos(hwnd_, nullptr, TwipsToPixels(left_, dpi_), outer.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void LottoWindow::ShowMessage(const Message& message) {
+  const UINT icon = message.icon == Message::Icon::kWarning ? MB_ICONWARNING : MB_ICONINFORMATION;
+  MessageBoxW(hwnd_, Widened(message.prompt).c_str(), Widened(message.title).c_str(), MB_OK | icon);
+}
+
+void LottoWindow::ShowBusy(bool busy) {
+  if (busy) {
+    before_busy_ = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  } else {
+    SetCursor(before_busy_ ? before_busy_ : LoadCursorW(nullptr, IDC_ARROW));
+  }
+}
+
+LRESULT CALLBACK LottoWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    auto* self = static_cast<LottoWindow*>(create->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<LottoWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
+  return self->Handle(message, wparam, lparam);
+}
+
+LRESULT LottoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wparam), HIWORD(wparam));
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(IdOf(ControlId::cmdDoQuickPick), DC_HASDEFID);
+    case WM_HSCROLL:
+      if (reinterpret_cast<HWND>(lparam) == control(ControlId::hsbHowMany)) {
+        OnScroll(LOWORD(wparam), HIWORD(wparam));
+      }
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the picture covers the whole client area
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+      return ColoursOf(message, reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam));
+    case WM_DRAWITEM:
+      DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_DPICHANGED: {
+      ApplyDpi(HIWORD(wparam));
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_DESTROY:
+      if (!terminated_) {
+        terminated_ = true;
+        form_.Form_Terminate();
+      }
+      PostQuitMessage(0);
+      hwnd_ = nullptr;
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+// A handler runs to its end before the window is drawn again, as it would
+// anyway; telling the window so spares a redraw for every row shown or moved.
+// Only for the handlers that show or take away rows: one that opens a message
+// box leaves the window free to redraw behind it.
+void LottoWindow::Run(LottoForm::Handler handler) {
+  const bool quiet = IsWindowVisible(hwnd_) && (handler == &LottoForm::cmdDoQuickPick_Click ||
+                                                handler == &LottoForm::cmdClear_Click);
+  if (!quiet) {
+    (form_.*handler)();
+    return;
+  }
+  SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+  (form_.*handler)();
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// The button control gives a checked radio button a tab stop; the option
+// buttons are reached by their access keys and the mouse, never by Tab.
+void LottoWindow::KeepOptionsOffTheTabOrder() {
+  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3}) {
+    HWND option = control(id);
+    SetWindowLongPtrW(option, GWL_STYLE, GetWindowLongPtrW(option, GWL_STYLE) & ~WS_TABSTOP);
+  }
+}
+
+void LottoWindow::OnCommand(int id, int notification) {
+  // Enter and Esc, as the dialog loop reports them: the default and the cancel button.
+  if (id == IDOK) id = IdOf(ControlId::cmdDoQuickPick);
+  if (id == IDCANCEL) id = IdOf(ControlId::cmdExit);
+  for (const ControlDesign& d : kControlDesigns) {
+    if (IdOf(d.id) != id || notification != BN_CLICKED) continue;
+    if (d.kind == ControlKind::kOptionButton) KeepOptionsOffTheTabOrder();
+    const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
+    // A disabled button delivers no Click, however the command arrived.
+    if (click && Find(d.id).Enabled()) Run(click);
+    return;
+  }
+  for (const MenuDesign& d : kMenuDesigns) {
+    if (MenuCommand(d.id) != static_cast<UINT_PTR>(id)) continue;
+    const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
+    if (click && Find(d.id).Enabled()) Run(click);
+    return;
+  }
+}
+
+void LottoWindow::OnScroll(int request, int thumb) {
+  HWND bar = control(ControlId::hsbHowMany);
+  if (!IsWindowEnabled(bar)) return;
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(bar, SB_CTL, &info);
+  int to = info.nPos;
+  switch (request) {
+    case SB_LINELEFT:
+      to -= kHowManyScroll.small_change;
+      break;
+    case SB_LINERIGHT:
+      to += kHowManyScroll.small_change;
+      break;
+    case SB_PAGELEFT:
+      to -= kHowManyScroll.large_change;
+      break;
+    case SB_PAGERIGHT:
+      to += kHowManyScroll.large_change;
+      break;
+    case SB_LEFT:
+      to = info.nMin;
+      break;
+    case SB_RIGHT:
+      to = info.nMax;
+      break;
+    case SB_THUMBTRACK:
+      // The thumb is being dragged: the Value follows it, Scroll reports it.
+      if (drag_start_ < 0) drag_start_ = info.nPos;
+      SetScrollPos(bar, SB_CTL, thumb, TRUE);
+      form_.hsbHowMany_Scroll();
+      return;
+    case SB_THUMBPOSITION: {
+      // Let go (or set by an assistive tool): a Change when the Value moved.
+      const int from = drag_start_ >= 0 ? drag_start_ : -1;
+      drag_start_ = -1;
+      SetScrollPos(bar, SB_CTL, thumb, TRUE);
+      if (thumb != from) form_.hsbHowMany_Change();
+      return;
+    }
+    default:
+      return;
+  }
+  to = std::max(info.nMin, std::min(info.nMax, to));
+  if (to == info.nPos) return;  // at either end an arrow changes nothing
+  SetScrollPos(bar, SB_CTL, to, TRUE);
+  form_.hsbHowMany_Change();
+}
+
+void LottoWindow::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd_, &paint);
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  if (picture_) {
+    // The picture at the client area's top-left corner, at its own size in
+    // twips: at 96 DPI pixel for pixel, scaled with the screen above that.
+    BITMAP bitmap{};
+    GetObjectW(picture_, sizeof bitmap, &bitmap);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ before = SelectObject(source, picture_);
+    const int width = TwipsToPixels(bitmap.bmWidth * 15.0, dpi_);
+    const int height = TwipsToPixels(bitmap.bmHeight * 15.0, dpi_);
+    if (width == bitmap.bmWidth && height == bitmap.bmHeight) {
+      // Only what needs repainting, and a plain copy: a stretch costs even at 1:1.
+      const RECT& r = paint.rcPaint;
+      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY);
+    } else {
+      SetStretchBltMode(dc, HALFTONE);
+      StretchBlt(dc, 0, 0, width, height, source, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
+    }
+    SelectObject(source, before);
+    DeleteDC(source);
+  } else {
+    FillRect(dc, &client, white_);
+  }
+  EndPaint(hwnd_, &paint);
+}
+
+const ControlDesign* LottoWindow::DesignOfChild(HWND child) const {
+  const int id = GetDlgCtrlID(child);
+  if (id >= kFirstRowId && id < kFirstMenuId) return &DesignOf(ControlId::lblSet);
+  for (const ControlDesign& d : kControlDesigns) {
+    if (IdOf(d.id) == id) return &d;
+  }
+  return nullptr;
+}
+
+void LottoWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
+  const ControlDesign* design = DesignOfChild(item.hwndItem);
+  if (!design) return;
+  RECT area = item.rcItem;
+  FillRect(item.hDC, &area, white_);
+  const std::wstring text =
+      Widened(Win32Control(item.hwndItem, design->kind, design->place).Caption());
+  HGDIOBJ before = SelectObject(
+      item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, design->text ? ToColorRef(*design->text) : GetSysColor(COLOR_WINDOWTEXT));
+  area.left += GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
+  const UINT align = design->align == TextAlign::kCentre ? DT_CENTER : DT_LEFT;
+  DrawTextW(item.hDC, text.c_str(), int(text.size()), &area,
+            align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, before);
+}
+
+LRESULT LottoWindow::ColoursOf(UINT message, HWND child, HDC dc) {
+  const ControlDesign* design = DesignOfChild(child);
+  if (!design || !design->back) {
+    return DefWindowProcW(hwnd_, message, reinterpret_cast<WPARAM>(dc),
+                          reinterpret_cast<LPARAM>(child));
+  }
+  // White is the one back colour of the design.
+  SetBkColor(dc, ToColorRef(*design->back));
+  SetTextColor(dc, design->text ? ToColorRef(*design->text) : GetSysColor(COLOR_WINDOWTEXT));
+  return reinterpret_cast<LRESULT>(white_);
+}
+
+int RunMessageLoop(const LottoWindow& window) {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (window.hwnd() && IsDialogMessageW(window.hwnd(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace drawmate::win32

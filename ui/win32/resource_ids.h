@@ -1,0 +1,20 @@
+// Identifiers shared by the resource script and the code: the program's icon,
+// the flag picture, and the IDs of the window's controls, rows and menu items.
+#pragma once
+
+#define DRAWMATE_IDI_PROGRAM 1
+#define DRAWMATE_IDB_FLAG 100
+
+#ifndef RC_INVOKED
+#include "ui/core/lotto_layout.h"
+
+namespace drawmate::win32 {
+// A design control's ID is this plus its tab index; result row k is kFirstRowId + k.
+inline constexpr int kFirstControlId = 1000;
+inline constexpr int kFirstRowId = 1100;
+inline constexpr int kFirstMenuId = 1200;
+
+// The command a menu item sends in WM_COMMAND; scripts may send it too.
+constexpr unsigned MenuCommandOf(MenuId id) { return kFirstMenuId + static_cast<unsigned>(id); }
+}  // namespace drawmate::win32
+#endif

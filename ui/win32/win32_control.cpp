@@ -1,0 +1,76 @@
+#include "ui/win32/win32_control.h"
+
+#include "print/windows/wide_text.h"
+#include "ui/win32/win32_twips.h"
+
+namespace drawmate::win32 {
+
+namespace {
+unsigned DpiOf(HWND hwnd) {
+  const UINT dpi = GetDpiForWindow(hwnd);
+  return dpi ? dpi : 96;
+}
+}  // namespace
+
+void Win32Control::Relayout(unsigned dpi) const {
+  SetWindowPos(hwnd_, nullptr, TwipsToPixels(left_, dpi), TwipsToPixels(top_, dpi),
+               TwipsToPixels(place_.width, dpi), TwipsToPixels(place_.height, dpi),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Win32Control::Visible() const {
+  // The control's own setting, whether or not the window is on show yet.
+  return (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+std::string Win32Control::Caption() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), int(text.size()))));
+  return Narrowed(text);
+}
+
+void Win32Control::SetCaption(const std::string& caption) {
+  SetWindowTextW(hwnd_, Widened(caption).c_str());
+}
+
+void Win32Control::SetLeft(double twips) {
+  left_ = twips;
+  Relayout(DpiOf(hwnd_));
+}
+
+void Win32Control::SetTop(double twips) {
+  top_ = twips;
+  Relayout(DpiOf(hwnd_));
+}
+
+int Win32Control::Value() const {
+  if (kind_ == ControlKind::kOptionButton) {
+    return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  }
+  if (kind_ == ControlKind::kScrollBar) {
+    SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, 0, 0};
+    GetScrollInfo(hwnd_, SB_CTL, &info);
+    return info.nPos;
+  }
+  return 0;
+}
+
+bool Win32MenuItem::Enabled() const {
+  return (GetMenuState(menu_, UINT(id_), MF_BYCOMMAND) & (MF_DISABLED | MF_GRAYED)) == 0;
+}
+
+void Win32MenuItem::SetEnabled(bool enabled) {
+  EnableMenuItem(menu_, UINT(id_),
+                 static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
+}
+
+bool Win32MenuItem::Checked() const {
+  return (GetMenuState(menu_, UINT(id_), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void Win32MenuItem::SetChecked(bool checked) {
+  CheckMenuItem(menu_, UINT(id_),
+                static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED)));
+}
+
+}  // namespace drawmate::win32

@@ -1,0 +1,62 @@
+// The window's handlers' view of a native control or menu item: a Control or
+// MenuItem handle over an HWND or a menu command, with the place kept in twips
+// and turned into pixels at the window's DPI.
+//
+//   Win32Control clear(hwnd_of_cmdClear, ControlKind::kCommandButton, {5160, 5520, 1695, 495});
+//   clear.SetEnabled(true);                 // EnableWindow
+//   clear.Relayout(144);                    // to the pixels of a 150 % screen
+#pragma once
+
+#include <windows.h>
+
+#include "ui/core/form_toolkit.h"
+
+namespace drawmate::win32 {
+
+class Win32Control final : public Control {
+ public:
+  Win32Control(HWND hwnd, ControlKind kind, TwipRect place)
+      : hwnd_(hwnd), kind_(kind), place_(place) {}
+
+  HWND hwnd() const { return hwnd_; }
+  ControlKind kind() const { return kind_; }
+  const TwipRect& place() const { return place_; }
+  // Moves and sizes the control to its twips at `dpi`.
+  void Relayout(unsigned dpi) const;
+
+  bool Enabled() const override { return IsWindowEnabled(hwnd_) != FALSE; }
+  void SetEnabled(bool enabled) override { EnableWindow(hwnd_, enabled ? TRUE : FALSE); }
+  bool Visible() const override;
+  void SetVisible(bool visible) override { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  double Left() const override { return left_; }
+  void SetLeft(double twips) override;
+  double Top() const override { return top_; }
+  void SetTop(double twips) override;
+  int Value() const override;
+  void SetFocus() override { ::SetFocus(hwnd_); }
+
+ private:
+  HWND hwnd_;
+  ControlKind kind_;
+  TwipRect place_;
+  double left_ = place_.left;
+  double top_ = place_.top;
+};
+
+class Win32MenuItem final : public MenuItem {
+ public:
+  Win32MenuItem(HMENU menu, UINT_PTR id) : menu_(menu), id_(id) {}
+
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  bool Checked() const override;
+  void SetChecked(bool checked) override;
+
+ private:
+  HMENU menu_;  // the menu that holds the item
+  UINT_PTR id_;
+};
+
+}  // namespace drawmate::win32
