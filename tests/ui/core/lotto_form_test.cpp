@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/lottery_random_source.h"
+#include "engine/narrow.h"
 #include "engine/pick_text.h"
 #include "tests/support/game_checks.h"
 #include "tests/support/recording_printer.h"
@@ -239,15 +240,15 @@ TEST(LottoFormPrintTest, PrintingOnWritesHeaderAndEachGameAsShownAndPrintsOnceOn
   // The job goes by the run's name in the print queue.
   EXPECT_NE(t.printer.printed[0].title.find("Lotto - 20 games"), std::string::npos)
       << t.printer.printed[0].title;
-  for (int k = 0; k < 20; ++k) {
-    const PrintedLine& game = lines[std::size_t(3 + 2 * k)];
-    EXPECT_EQ(game.items.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
+  for (std::size_t k = 0; k < 20; ++k) {
+    const PrintedLine& game = lines[3 + 2 * k];
+    EXPECT_EQ(game.items.at(0).text, "[Game" + NumberText(Narrow<std::int16_t>(k + 1)));
     std::vector<int> printed;
     for (std::size_t i = 2; i < game.items.size(); i += 2) {
       printed.push_back(std::stoi(game.items[i].text));
     }
-    EXPECT_EQ(printed, NumbersOfCaption(t.toolkit.rows[std::size_t(k)]->caption)) << k;
-    EXPECT_TRUE(lines[std::size_t(4 + 2 * k)].items.empty());
+    EXPECT_EQ(printed, NumbersOfCaption(t.toolkit.rows[k]->caption)) << k;
+    EXPECT_TRUE(lines[4 + 2 * k].items.empty());
   }
   // Print stays enabled and the rows stay; pressing it again sends nothing more.
   ExpectShowing(t, 20);
