@@ -1,50 +1,63 @@
-# The project's commands. Each installs what it needs, configures and builds.
-.PHONY: deps test lint bench package clean windows
+# The project's commands. Each installs only the Debian packages it needs
+# (scripts/install-deps SET), then configures and builds; `make build` only builds.
+.PHONY: all build run test lint windows bench package clean
 
-deps:
-	scripts/install-deps
+JOBS ?= $(shell nproc)
+DEPS = scripts/install-deps
+# The program alone: the benchmarks need packages that building it does not.
+RELEASE = cmake --preset release -DDRAWMATE_BUILD_BENCH=OFF
 
-test: deps
+all:
+	$(DEPS) program
+	$(MAKE) build
+
+build:
+	$(RELEASE)
+	cmake --build --preset release -j $(JOBS)
+
+run: all
+	build/release/app/drawmate-zuvivad
+
+# One line per suite: a preset joins the run with its own configure, build and ctest.
+test:
+	$(DEPS) test windows
 	cmake --preset dev
-	cmake --build --preset dev -j $$(nproc)
+	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev
 	cmake --preset asan
-	cmake --build --preset asan -j $$(nproc)
+	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 	$(MAKE) windows
 	ctest --preset windows
 
+# clang-tidy over every source the dev build compiles (.clang-tidy holds the checks).
+lint:
+	$(DEPS) lint
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	run-clang-tidy -p build/dev -quiet -j $(JOBS) '^$(CURDIR)/(app|bench|engine|print|tests|tools|ui)/'
+
 # The Windows programs, cross-built with MinGW-w64 (tested under Wine by `make test`),
 # with the zip and the installer that a Windows user downloads.
-windows: deps
+windows:
+	$(DEPS) windows
 	cmake --preset windows
-	cmake --build --preset windows -j $$(nproc)
+	cmake --build --preset windows -j $(JOBS)
 	cd build/windows && cpack
 	@ls build/windows/drawmate-zuvivad-*-win64.*
 
-# clang-tidy over every source the dev build compiles (.clang-tidy holds the checks).
-lint: deps
-	cmake --preset dev
-	cmake --build --preset dev -j $$(nproc)
-	run-clang-tidy -p build/dev -quiet -j $$(nproc) '^$(CURDIR)/(app|bench|engine|print|tests|tools|ui)/'
-
 bench:
-	scripts/install-deps bench
-	cmake --preset release
-	cmake --build --preset release -j $$(nproc)
+	$(DEPS) bench
+	cmake --preset release -DDRAWMATE_BUILD_BENCH=ON
+	cmake --build --preset release -j $(JOBS)
 	bench/run-benchmarks build/release
 
-package: deps
-	cmake --preset release
-	cmake --build --preset release -j $$(nproc)
+package:
+	$(DEPS) package
+	$(RELEASE)
+	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB
 	@ls build/release/*.deb
 
 clean:
 	rm -rf build
-
-.PHONY: run
-run: deps
-	cmake --preset release
-	cmake --build --preset release -j $$(nproc) --target drawmate-zuvivad
-	build/release/app/drawmate-zuvivad

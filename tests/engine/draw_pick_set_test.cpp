@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "tests/support/scripted_source.h"
@@ -17,6 +19,27 @@ struct CandidateCase {
   float r;
   std::int16_t expected;
 };
+
+// Enough digits to tell neighbouring floats apart: 0.979591846 and 0.979591787.
+std::string Digits(float r) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(r));
+  return text;
+}
+
+void PrintTo(const CandidateCase& c, std::ostream* os) {
+  *os << GameKindName(c.kind) << ", r = " << Digits(c.r) << " gives " << c.expected;
+}
+
+// "lotto_r0_979591846_is49"
+std::string CaseName(const CandidateCase& c) {
+  std::string name =
+      std::string(GameKindName(c.kind)) + "_r" + Digits(c.r) + "_is" + std::to_string(c.expected);
+  for (char& ch : name) {
+    if (ch == '.' || ch == '-') ch = '_';
+  }
+  return name;
+}
 
 class CandidateTest : public ::testing::TestWithParam<CandidateCase> {};
 
@@ -34,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(RangeEnds, CandidateTest,
                                            CandidateCase{GameKind::Lotto, 0.99999994f, 49},
                                            CandidateCase{GameKind::Fantasy5, 0.99999994f, 26},
                                            CandidateCase{GameKind::Pick4, 0.99999994f, 9},
-                                           CandidateCase{GameKind::Pick3, 0.99999994f, 9}));
+                                           CandidateCase{GameKind::Pick3, 0.99999994f, 9}),
+                         [](const auto& instance) { return CaseName(instance.param); });
 
 // Values inside the range, exact in single precision.
 INSTANTIATE_TEST_SUITE_P(Quarters, CandidateTest,
@@ -46,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Quarters, CandidateTest,
                                            CandidateCase{GameKind::Fantasy5, 0.75f, 20},
                                            CandidateCase{GameKind::Pick4, 0.25f, 2},
                                            CandidateCase{GameKind::Pick4, 0.5f, 5},
-                                           CandidateCase{GameKind::Pick3, 0.75f, 7}));
+                                           CandidateCase{GameKind::Pick3, 0.75f, 7}),
+                         [](const auto& instance) { return CaseName(instance.param); });
 
 // Single precision decides at the top of each range: the float nearest a
 // decimal literal, not the decimal itself, is what the draw multiplies. Each
@@ -59,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(SinglePrecisionSteps, CandidateTest,
                                            CandidateCase{GameKind::Pick4, 0.90000004f, 9},
                                            CandidateCase{GameKind::Pick4, 0.9f, 8},
                                            CandidateCase{GameKind::Pick3, 0.90000004f, 9},
-                                           CandidateCase{GameKind::Pick3, 0.9f, 8}));
+                                           CandidateCase{GameKind::Pick3, 0.9f, 8}),
+                         [](const auto& instance) { return CaseName(instance.param); });
 
 TEST(CandidateTest, BoundaryLiteralsAreNeighbouringFloats) {
   EXPECT_EQ(std::nextafter(0.97959185f, 0.0f), 0.9795918f);
@@ -76,6 +102,8 @@ struct DrawCase {
   PickNumbers expected;
   std::size_t consumed;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawTest : public ::testing::TestWithParam<DrawCase> {};
 

@@ -3,6 +3,7 @@
 // get. It fails only at p < 1e-6, and it is shown to catch planted faults.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 #include "engine/draw_pick_set.h"
@@ -11,6 +12,11 @@
 #include "tests/support/statistics.h"
 
 namespace drawmate {
+
+// GoogleTest finds it beside GameKind, in its namespace.
+void PrintTo(GameKind kind, std::ostream* os);
+void PrintTo(GameKind kind, std::ostream* os) { *os << GameKindName(kind); }
+
 namespace {
 
 using testing::BatteryReport;

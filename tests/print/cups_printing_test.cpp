@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 #include "engine/draw_pick_set.h"
@@ -118,6 +119,8 @@ struct Fault {
   std::function<void(PrivateCups&)> mend;
 };
 
+void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.name; }
+
 class CupsFaultTest : public CupsPrintingTest, public ::testing::WithParamInterface<Fault> {};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,6 +199,8 @@ struct ProxyFault {
   std::string name;
   FaultProxy::Fault fault;
 };
+
+void PrintTo(const ProxyFault& fault, std::ostream* os) { *os << fault.name; }
 
 class CupsProxyFaultTest : public CupsPrintingTest,
                            public ::testing::WithParamInterface<ProxyFault> {

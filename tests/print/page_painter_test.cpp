@@ -80,10 +80,10 @@ TEST(PagePainterTest, GameColumnsCountFromTheLeftEdgeAndLineUpFromGameToGame) {
   const testing::PrintedGame first = testing::ReadGameLine(lines[2]);
   ASSERT_TRUE(first.valid);
   EXPECT_NEAR(lines[2][0].x_min, kMarginPoints + 10 * page.column_points, 0.5);
-  // " 7" starts at column 22: its digit follows the number text's leading
-  // space, which is at most one column wide (exactly one in a fixed-pitch font).
-  EXPECT_GT(first.number_x[0], kMarginPoints + 21 * page.column_points);
-  EXPECT_LE(first.number_x[0], kMarginPoints + 22 * page.column_points + 0.5);
+  // " 7" starts at column 22: its leading space fills that column, so the digit
+  // starts on the edge of column 23. A column too far either way is a full
+  // column out; a hundredth of one allows for rounding in the PDF alone.
+  EXPECT_NEAR(first.number_x[0], kMarginPoints + 22 * page.column_points, page.column_points / 100);
   for (std::size_t g = 0; g < 12; ++g) {
     const testing::PrintedGame game = testing::ReadGameLine(lines[2 + g]);
     ASSERT_TRUE(game.valid);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kCupsd = "/usr/sbin/cupsd";
 constexpr const char* kLpadmin = "/usr/sbin/lpadmin";
+constexpr const char* kServerBin = "/usr/lib/cups";
 
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -37,13 +38,51 @@ bool Accepts(const std::string& socket_path) {
   return ok;
 }
 
+// The server's programs folder: links to the machine's own filters, backends
+// and helpers beside which the capture backend can be added. Links, not
+// copies: some of them (cups-brf) are readable by root alone, and a server run
+// by an ordinary user could not start those anyway, so they are left out.
+bool LinkServerBin(const fs::path& serverbin, std::string* why_not) {
+  std::error_code ec;
+  for (const auto& kind : fs::directory_iterator(kServerBin, ec)) {
+    if (!kind.is_directory()) continue;
+    const fs::path folder = serverbin / kind.path().filename();
+    // cupsd run as root refuses programs in a folder others may write to.
+    fs::create_directories(folder, ec);
+    fs::permissions(folder,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::replace, ec);
+    for (const auto& program : fs::directory_iterator(kind.path(), ec)) {
+      if (access(program.path().c_str(), R_OK) != 0) continue;
+      fs::create_symlink(program.path(), folder / program.path().filename(), ec);
+      if (ec) break;
+    }
+    if (ec) break;
+  }
+  if (ec) {
+    *why_not = "cannot link the print server's programs from " + std::string(kServerBin) + ": " +
+               ec.message();
+    return false;
+  }
+  return true;
+}
+
 // The first process-wide folder wins: libcups keeps the server it first saw.
-std::string ProcessFolder() {
-  static const std::string folder = [] {
+// It goes when the process ends, so test runs leave nothing behind.
+const std::string& ProcessFolder() {
+  struct Folder {
+    std::string path;
+    ~Folder() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  };
+  static const Folder folder{[] {
     std::string templ = (fs::temp_directory_path() / "drawmate-cups-XXXXXX").string();
     return std::string(mkdtemp(templ.data()));
-  }();
-  return folder;
+  }()};
+  return folder.path;
 }
 
 }  // namespace
@@ -60,13 +99,8 @@ std::unique_ptr<PrivateCups> PrivateCups::Start(std::string* why_not) {
     fs::create_directories(dir / sub);
   }
   fs::permissions(dir / "jobs", fs::perms::all);
-  if (!fs::exists(dir / "serverbin")) {
-    fs::copy("/usr/lib/cups", dir / "serverbin",
-             fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (ec) {
-      *why_not = "cannot copy /usr/lib/cups: " + ec.message();
-      return nullptr;
-    }
+  if (!fs::exists(dir / "serverbin") && !LinkServerBin(dir / "serverbin", why_not)) {
+    return nullptr;
   }
   const fs::path backend = dir / "serverbin" / "backend" / "capture";
   Write(backend,

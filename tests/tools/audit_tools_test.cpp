@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
 #include "engine/game_rules.h"
@@ -86,6 +87,11 @@ struct BadArguments {
   std::vector<std::string> args;
   std::string complaint;
 };
+
+void PrintTo(const BadArguments& c, std::ostream* os) {
+  *os << c.tool.substr(c.tool.rfind('/') + 1);
+  for (const std::string& arg : c.args) *os << ' ' << arg;
+}
 
 class BadArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
 
