@@ -1,6 +1,6 @@
 # The project's commands. Each installs only the Debian packages it needs
 # (scripts/install-deps SET), then configures and builds; `make build` only builds.
-.PHONY: all build run test windows bench package clean
+.PHONY: all build run test lint windows bench package clean
 
 JOBS ?= $(shell nproc)
 DEPS = scripts/install-deps
@@ -29,6 +29,13 @@ test:
 	ctest --preset asan
 	$(MAKE) windows
 	ctest --preset windows
+
+# clang-tidy over every source the dev build compiles (.clang-tidy holds the checks).
+lint:
+	$(DEPS) lint
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	run-clang-tidy -p build/dev -quiet -j $(JOBS) '^$(CURDIR)/(app|bench|engine|print|tests|tools|ui)/'
 
 # The Windows programs, cross-built with MinGW-w64 (tested under Wine by `make test`),
 # with the zip and the installer that a Windows user downloads.

@@ -80,6 +80,7 @@ xcb_generic_event_t* NextEvent(xcb_connection_t* x, Clock::time_point deadline) 
 bool StartOnce(const Display& d, const std::string& command, Figures* out) {
   std::vector<std::string> words = Words(command);
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (auto& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 
@@ -129,7 +130,9 @@ bool StartOnce(const Display& d, const std::string& command, Figures* out) {
   // whose window has gone among them).
   const auto drain = Clock::now() + std::chrono::milliseconds(50);
   while (xcb_generic_event_t* event = NextEvent(d.x, drain)) free(event);
-  auto cpu = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  auto cpu = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
   out->ms_to_mapped = Ms(mapped - begin);
   out->ms_to_drawn = Ms(drawn - begin);
   out->cpu_ms = cpu(usage.ru_utime) + cpu(usage.ru_stime);

@@ -27,6 +27,8 @@ inline std::int16_t CandidateFor(const GameRule& rule, float r) {
   // toward zero, which is one too high only for a negative x with a fraction.
   auto whole = static_cast<std::int32_t>(x);
   if (whole > x) --whole;
+  // From lowest to highest, since 0 <= r < 1: it fits, and this path is too
+  // hot for a checked Narrow.
   return static_cast<std::int16_t>(whole);
 }
 
@@ -35,8 +37,10 @@ inline std::int16_t CandidateFor(const GameRule& rule, float r) {
 // precision, so the floor there is exactly this shift. The same number for
 // every k (the tests go through all of them).
 constexpr std::int16_t CandidateForBits(const GameRule& rule, std::uint32_t k) {
-  return static_cast<std::int16_t>(rule.lowest +
-                                   ((static_cast<std::uint32_t>(rule.span()) * k) >> 24));
+  static_assert(kMaxSpan <= 64, "span * k must stay below 2^30");
+  const auto offset =
+      static_cast<std::int32_t>((static_cast<std::uint32_t>(rule.span()) * k) >> 24);
+  return static_cast<std::int16_t>(rule.lowest + offset);
 }
 
 // A source that can hand out its 24-bit k itself, without the detour through float.
@@ -53,9 +57,10 @@ PickSet DrawPickSetFrom(GameKind kind, Source& source) {
   const GameRule& rule = RuleOf(kind);
   source.ReseedFromClock();
   PickSet set;
-  // One bit per number of the range (at most 49) stands for "already placed":
-  // the same outcome as comparing with every placed number, without a loop.
+  // One bit per number of the range stands for "already placed": the same
+  // outcome as comparing with every placed number, without a loop.
   std::uint64_t placed = 0;
+  static_assert(kMaxSpan <= 64, "a game's range no longer fits the placed-numbers mask");
   while (set.numbers.size() < static_cast<std::size_t>(rule.count)) {
     std::int16_t candidate;
     if constexpr (GivesBits24<Source>) {

@@ -11,6 +11,6 @@ namespace drawmate {
 // 256 bits from the system's cryptographic generator (getrandom(2) on Linux,
 // BCryptGenRandom on Windows); falls back to std::random_device only if that
 // call is unavailable. Never derived from the clock.
-std::array<std::uint64_t, 4> EntropySeed();
+[[nodiscard]] std::array<std::uint64_t, 4> EntropySeed();
 
 }  // namespace drawmate

@@ -5,8 +5,11 @@
 //   rule.distinct;  // all of them different
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "engine/narrow.h"
 
 namespace drawmate {
 
@@ -18,7 +21,7 @@ struct GameRule {
   std::int16_t highest;  // largest number allowed
   bool distinct;         // whether the numbers of one game must all differ
 
-  constexpr std::int16_t span() const { return static_cast<std::int16_t>(highest - lowest + 1); }
+  constexpr std::int16_t span() const { return Narrow<std::int16_t>(highest - lowest + 1); }
 };
 
 inline constexpr std::array<GameKind, 4> kAllGameKinds = {GameKind::Lotto, GameKind::Fantasy5,
@@ -32,7 +35,25 @@ inline constexpr std::array<GameRule, 4> kGameRules = {{
     {3, 0, 9, false},  // Pick 3
 }};
 
-inline constexpr std::int16_t kMaxPickCount = 6;
+// One rule for each kind, at the kind's own index.
+static_assert(kGameRules.size() == kAllGameKinds.size());
+static_assert([] {
+  for (std::size_t i = 0; i < kAllGameKinds.size(); ++i) {
+    if (static_cast<std::size_t>(kAllGameKinds[i]) != i) return false;
+  }
+  return true;
+}());
+
+// The most numbers any game holds: what a PickSet has room for.
+inline constexpr std::int16_t kMaxPickCount =
+    std::ranges::max(kGameRules, {}, &GameRule::count).count;
+
+// The widest range of numbers any game draws from.
+inline constexpr std::int16_t kMaxSpan = [] {
+  std::int16_t widest = 0;
+  for (const GameRule& rule : kGameRules) widest = std::max(widest, rule.span());
+  return widest;
+}();
 
 constexpr const GameRule& RuleOf(GameKind kind) {
   return kGameRules[static_cast<std::size_t>(kind)];

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -31,8 +32,11 @@ class PickNumbers {
   const std::int16_t* end() const { return values_.data() + size_; }
   std::span<const std::int16_t> view() const { return {values_.data(), size_}; }
 
-  // Precondition: size() < kMaxPickCount.
-  void push_back(std::int16_t value) { values_[size_++] = value; }
+  // Precondition: size() < kMaxPickCount (checked where asserts are on).
+  void push_back(std::int16_t value) {
+    assert(size_ < values_.size());
+    values_[size_++] = value;
+  }
 
   friend bool operator==(const PickNumbers& a, const PickNumbers& b) {
     return std::ranges::equal(a.view(), b.view());

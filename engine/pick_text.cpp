@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/narrow.h"
+
 namespace drawmate {
 
 std::string NumberText(std::int16_t n) {
@@ -32,8 +34,8 @@ std::vector<PrintItem> PrintLineItems(std::int16_t game_number, const PickSet& s
   items.push_back({kGameColumn, "[Game" + NumberText(game_number)});
   items.push_back({kBracketColumn, "]"});
   for (std::size_t k = 0; k < set.numbers.size(); ++k) {
-    const auto column = static_cast<std::int16_t>(kFirstNumberColumn + kNumberPitch * k);
-    if (k > 0) items.push_back({static_cast<std::int16_t>(column - 1), "-"});
+    const auto column = Narrow<std::int16_t>(kFirstNumberColumn + kNumberPitch * k);
+    if (k > 0) items.push_back({Narrow<std::int16_t>(column - 1), "-"});
     items.push_back({column, NumberText(set.numbers[k])});
   }
   return items;

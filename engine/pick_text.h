@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "engine/pick_set.h"
+#include "engine/print_item.h"
 
 namespace drawmate {
-
-struct PrintItem {
-  std::int16_t column;  // 1-based print column where the text starts
-  std::string text;
-
-  friend bool operator==(const PrintItem&, const PrintItem&) = default;
-};
 
 // A space, then the decimal digits. Precondition: n >= 0.
 std::string NumberText(std::int16_t n);
@@ -26,7 +20,7 @@ std::string NumberText(std::int16_t n);
 // The number texts in draw order, separated by "  - ".
 std::string RowCaption(const PickSet& set);
 
-// "[Game n" at column 11, "]" at 19, the first number at 22, then for the k-th
+// Every item has a column: "[Game n" at 11, "]" at 19, the first number at 22, then for the k-th
 // number a "-" at 21 + 5(k - 1) and the number at 22 + 5(k - 1).
 std::vector<PrintItem> PrintLineItems(std::int16_t game_number, const PickSet& set);
 

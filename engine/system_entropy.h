@@ -10,6 +10,6 @@
 namespace drawmate {
 
 // Fills all `size` bytes, or returns false when the system cannot.
-bool FillFromSystemEntropy(unsigned char* bytes, std::size_t size);
+[[nodiscard]] bool FillFromSystemEntropy(unsigned char* bytes, std::size_t size);
 
 }  // namespace drawmate

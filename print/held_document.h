@@ -2,21 +2,14 @@
 // It is what a printer device receives at EndDoc.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/print_item.h"
+#include "identity/program_identity.h"
+
 namespace drawmate {
-
-// Text to print, after an optional Tab(n) that moves to print column n first.
-struct PrintSegment {
-  std::optional<std::int16_t> tab_column;
-  std::string text;
-
-  friend bool operator==(const PrintSegment&, const PrintSegment&) = default;
-};
 
 // Sets CurrentX (left edge of the printable area = 0), in twips.
 struct SetCurrentX {
@@ -30,17 +23,15 @@ struct SetCurrentY {
   friend bool operator==(const SetCurrentY&, const SetCurrentY&) = default;
 };
 
-// One printed line: its segments from the current position, then the position
-// moves to the left edge one line lower. No segments: an empty line.
+// One printed line: its items from the current position, each after a Tab to
+// its column if it has one; then the position moves to the left edge one line
+// lower. No items: an empty line.
 struct PrintedLine {
-  std::vector<PrintSegment> segments;
+  std::vector<PrintItem> items;
   friend bool operator==(const PrintedLine&, const PrintedLine&) = default;
 };
 
 using PrintStep = std::variant<SetCurrentX, SetCurrentY, PrintedLine>;
-
-// What every job's name begins with, and the whole name of a job nobody named.
-inline constexpr const char* kProgramJobName = "Drawmate Zuvivad";
 
 struct HeldDocument {
   std::vector<PrintStep> steps;

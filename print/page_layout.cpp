@@ -23,13 +23,13 @@ bool LayOutDocument(const HeldDocument& document, const PageMetrics& metrics,
       y = set_y->twips * metrics.y_units_per_twip;
     } else {
       const auto& line = std::get<PrintedLine>(step);
-      if (!line.segments.empty() && y > 0 && y + metrics.line_height > metrics.page_height) {
+      if (!line.items.empty() && y > 0 && y + metrics.line_height > metrics.page_height) {
         if (!surface.NewPage()) return false;
         y = 0;
       }
-      for (const PrintSegment& segment : line.segments) {
-        if (segment.tab_column) x = TabStop(metrics, x, *segment.tab_column);
-        x += surface.DrawText(x, y, segment.text);
+      for (const PrintItem& item : line.items) {
+        if (item.column) x = TabStop(metrics, x, *item.column);
+        x += surface.DrawText(x, y, item.text);
       }
       x = 0;
       y += metrics.line_height;

@@ -22,8 +22,8 @@ class PrintDocument {
 
   void SetCurrentX(int twips) { held_.steps.emplace_back(drawmate::SetCurrentX{twips}); }
   void SetCurrentY(int twips) { held_.steps.emplace_back(drawmate::SetCurrentY{twips}); }
-  void PrintLine(std::vector<PrintSegment> segments) {
-    held_.steps.emplace_back(PrintedLine{std::move(segments)});
+  void PrintLine(std::vector<PrintItem> items) {
+    held_.steps.emplace_back(PrintedLine{std::move(items)});
   }
   void PrintEmptyLine() { held_.steps.emplace_back(PrintedLine{}); }
   void SetTitle(std::string title) { held_.title = std::move(title); }

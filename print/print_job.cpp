@@ -59,11 +59,7 @@ void PrintJob::PrintHeader() {
 }
 
 void PrintJob::PrintGame(std::int16_t game_number, const PickSet& set) {
-  std::vector<PrintSegment> segments;
-  for (PrintItem& item : PrintLineItems(game_number, set)) {
-    segments.push_back({item.column, std::move(item.text)});
-  }
-  document_.PrintLine(std::move(segments));
+  document_.PrintLine(PrintLineItems(game_number, set));
   document_.PrintEmptyLine();
 }
 

@@ -14,13 +14,13 @@
 #include "engine/clock.h"
 #include "engine/game_rules.h"
 #include "engine/pick_set.h"
+#include "identity/program_identity.h"
 #include "print/print_document.h"
+#include "print/twips.h"
 
 namespace drawmate {
 
-inline constexpr const char* kPrintHeaderTitle = "Drawmate Zuvivad for Windows 95";
 inline constexpr const char* kPrintHeaderWish = "Good Luck !!!";
-inline constexpr int kTwipsPerInch = 1440;
 
 class PrintJob {
  public:

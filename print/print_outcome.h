@@ -5,7 +5,7 @@
 
 namespace drawmate {
 
-struct PrintOutcome {
+struct [[nodiscard]] PrintOutcome {
   bool handed_over = false;
   std::string reason;  // a short sentence for the user when not handed over
 

@@ -21,7 +21,7 @@ QImage OverResource(const char* path, int width, int height, QImage::Format form
   const QResource resource(QString::fromLatin1(path));
   Q_ASSERT(resource.compressionAlgorithm() == QResource::NoCompression);
   Q_ASSERT(resource.size() == qint64(width) * height * 4);
-  return QImage(resource.data(), width, height, width * 4, format);
+  return QImage(resource.data(), width, height, static_cast<qsizetype>(width) * 4, format);
 }
 
 }  // namespace

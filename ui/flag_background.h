@@ -23,7 +23,6 @@ class FlagBackground final : public QWidget {
   // scaled once per size: painting is then always a plain copy of pixels.
   const QImage& PictureFor(const QSize& size, qreal ratio);
 
-
   QImage scaled_;
 };
 

@@ -64,8 +64,8 @@ QString WidestRowCaption(const QFont& font) {
   for (GameKind kind : kAllGameKinds) {
     const GameRule& rule = RuleOf(kind);
     QStringList numbers;
-    for (int n = rule.lowest; n <= rule.highest; ++n) {
-      numbers << QString::fromStdString(NumberText(static_cast<std::int16_t>(n)));
+    for (std::int16_t n = rule.lowest; n <= rule.highest; ++n) {
+      numbers << QString::fromStdString(NumberText(n));
     }
     const QString widest = Widest(font, numbers);
     QStringList places;
@@ -262,7 +262,7 @@ void frmLotto::FitToTheDesktopFont() {
   }
   QStringList counts;
   for (int n = hsbHowMany->minimum(); n <= hsbHowMany->maximum(); ++n) {
-    counts << QString::fromStdString(NumberText(static_cast<std::int16_t>(n)));
+    counts << QString::fromStdString(NumberText(Narrow<std::int16_t>(n)));
   }
   rooms.push_back({txtHowMany, Widest(txtHowMany->font(), counts)});
   rooms.push_back({lblSet[0], WidestRowCaption(lblSet[0]->font())});

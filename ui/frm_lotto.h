@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/random_source.h"
+#include "identity/program_identity.h"
 #include "print/print_job.h"
 #include "ui/core/lotto_form.h"
 #include "ui/qt_control.h"
@@ -34,8 +35,7 @@ namespace drawmate {
 // The count's name for assistive technology: the label's caption, without its access key.
 inline constexpr const char* kHowManyName = "How Many Games?";
 
-class frmLotto final : public QMainWindow,  // NOLINT(readability-identifier-naming)
-                       private FormToolkit {
+class frmLotto final : public QMainWindow, private FormToolkit {
   Q_OBJECT
 
  public:
@@ -49,7 +49,7 @@ class frmLotto final : public QMainWindow,  // NOLINT(readability-identifier-nam
  public:
   // Between handlers: the number of result rows on show, and the index of the
   // row that the next AddRow fills.
-  std::int16_t& MaxID = form_.MaxID;  // NOLINT(readability-identifier-naming)
+  std::int16_t& MaxID = form_.MaxID;
 
   bool IsPrintingOn() const { return mnuPrintOn->isChecked(); }
 

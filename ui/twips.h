@@ -1,9 +1,9 @@
-// Places and sizes in twips: 1440 to the inch, 15 to the device-independent
-// pixel on a desktop with the standard font, fewer where a larger desktop font
-// needs a larger window (the window holds its own ratio). Each control keeps
-// its place and size in twips, so that a row's Top can be taken from the row
-// before it exactly, whatever pixel it lands on, and the whole layout can be
-// laid out again at another ratio.
+// Places and sizes in twips (print/twips.h), 15 to the device-independent
+// pixel on a desktop with the standard font (96 pixels to the inch), fewer
+// where a larger desktop font needs a larger window (the window holds its own
+// ratio). Each control keeps its place and size in twips, so that a row's Top
+// can be taken from the row before it exactly, whatever pixel it lands on, and
+// the whole layout can be laid out again at another ratio.
 //
 //   PlaceInTwips(button, 360, 5520, 1695, 495);
 //   SetTopInTwips(row, TopInTwips(previous) + 480);
@@ -14,9 +14,11 @@
 #include <QWidget>
 #include <cmath>
 
+#include "print/twips.h"
+
 namespace drawmate {
 
-inline constexpr double kTwipsPerPixel = 15.0;
+inline constexpr double kTwipsPerPixel = kTwipsPerInch / 96.0;
 
 inline int TwipsToPixels(double twips, double twips_per_pixel = kTwipsPerPixel) {
   return static_cast<int>(std::lround(twips / twips_per_pixel));

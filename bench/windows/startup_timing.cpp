@@ -54,6 +54,9 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
+// The entry point of a -municode program; the compiler does not know it as main.
+int wmain(int argc, wchar_t** argv);
+
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
     std::fputs("usage: startup_timing program.exe minimal_window.exe [rounds]\n", stderr);

@@ -4,8 +4,6 @@
 
 namespace drawmate {
 
-// The module stays loaded to the end of the process: the print system and the
-// toolkit parts it brought in keep state that is torn down at exit.
 ModulePrinterDevice::~ModulePrinterDevice() = default;
 
 std::string ModulePrinterDevice::InstalledModulePath(const std::string& program_dir) {
@@ -14,6 +12,9 @@ std::string ModulePrinterDevice::InstalledModulePath(const std::string& program_
 
 PrintOutcome ModulePrinterDevice::Print(const HeldDocument& document) {
   if (!device_) {
+    // RTLD_NODELETE: the module stays loaded to the end of the process, even
+    // after this device is gone. The print system and the toolkit parts it
+    // brought in keep state that is torn down at exit.
     if (!handle_) handle_ = dlopen(module_path_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle_) {
       const char* error = dlerror();

@@ -5,7 +5,8 @@
 // the running program, or the one a test names.
 //
 //   ModulePrinterDevice printer(ModulePrinterDevice::InstalledModulePath(program_dir));
-//   printer.Print(document);          // loads the module, then prints
+//   // ... nothing is loaded yet ...
+//   PrintOutcome outcome = printer.Print(document);  // loads the module, then prints
 #pragma once
 
 #include <memory>

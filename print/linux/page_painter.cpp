@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "print/page_layout.h"
+#include "print/twips.h"
 
 namespace drawmate {
 
@@ -43,8 +44,8 @@ bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device) {
 
   const QFontMetricsF font(painter.font(), &device);
   const PageMetrics metrics{
-      .x_units_per_twip = device.logicalDpiX() / 1440.0,
-      .y_units_per_twip = device.logicalDpiY() / 1440.0,
+      .x_units_per_twip = device.logicalDpiX() / double(kTwipsPerInch),
+      .y_units_per_twip = device.logicalDpiY() / double(kTwipsPerInch),
       .column_width = font.averageCharWidth(),
       .line_height = font.lineSpacing(),
       .space_width = font.horizontalAdvance(QLatin1Char(' ')),

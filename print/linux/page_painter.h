@@ -23,6 +23,6 @@ QFont PrinterDefaultFont();
 // left edge; a line advances by the font's line spacing, and a line of text
 // that would pass the bottom of the printable area starts a new page at its
 // top. Returns false when the device could not be painted.
-bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device);
+[[nodiscard]] bool PaintDocument(const HeldDocument& document, QPagedPaintDevice& device);
 
 }  // namespace drawmate

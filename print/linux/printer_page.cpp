@@ -1,5 +1,7 @@
 #include "print/linux/printer_page.h"
 
+#include <cmath>
+
 #include <cups/cups.h>
 
 #include <QLocale>
@@ -88,7 +90,7 @@ PrinterPage PrinterPageFrom(ipp_t* attributes) {
     ipp_res_t units = IPP_RES_PER_INCH;
     const int horizontal = ippGetResolution(resolution, 0, &vertical, &units);
     const int dpi =
-        units == IPP_RES_PER_CM ? static_cast<int>(horizontal * 2.54 + 0.5) : horizontal;
+        units == IPP_RES_PER_CM ? static_cast<int>(std::lround(horizontal * 2.54)) : horizontal;
     if (dpi > 0) page.dots_per_inch = dpi;
   }
   return page;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "print/page_layout.h"
+#include "print/twips.h"
 #include "print/windows/wide_text.h"
 
 namespace drawmate {
@@ -50,8 +51,8 @@ bool PaintDocument(const HeldDocument& document, HDC dc) {
   SIZE space{};
   GetTextExtentPoint32W(dc, L" ", 1, &space);
   const PageMetrics metrics{
-      .x_units_per_twip = GetDeviceCaps(dc, LOGPIXELSX) / 1440.0,
-      .y_units_per_twip = GetDeviceCaps(dc, LOGPIXELSY) / 1440.0,
+      .x_units_per_twip = GetDeviceCaps(dc, LOGPIXELSX) / double(kTwipsPerInch),
+      .y_units_per_twip = GetDeviceCaps(dc, LOGPIXELSY) / double(kTwipsPerInch),
       .column_width = static_cast<double>(text.tmAveCharWidth),
       .line_height = static_cast<double>(text.tmHeight + text.tmExternalLeading),
       .space_width = static_cast<double>(space.cx),

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "tests/support/game_checks.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"
@@ -60,15 +61,6 @@ DriverReport ParseReport(const std::string& out) {
     }
   }
   return report;
-}
-
-std::vector<int> NumbersIn(const std::string& caption) {
-  std::vector<int> numbers;
-  std::istringstream in(caption);
-  for (std::string word; in >> word;) {
-    if (word != "-") numbers.push_back(std::stoi(word));
-  }
-  return numbers;
 }
 
 TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows) {
@@ -142,7 +134,7 @@ TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows
     const PrintedGame printed = ReadGameLine(lines[2 + g]);
     ASSERT_TRUE(printed.valid);
     EXPECT_EQ(printed.game, static_cast<int>(g) + 1);
-    EXPECT_EQ(printed.numbers, NumbersIn(report.rows[g])) << report.rows[g];
+    EXPECT_EQ(printed.numbers, NumbersOfCaption(report.rows[g])) << report.rows[g];
     EXPECT_EQ(printed.numbers.size(), 6u);
   }
 }

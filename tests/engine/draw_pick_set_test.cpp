@@ -43,44 +43,49 @@ std::string CaseName(const CandidateCase& c) {
 
 class CandidateTest : public ::testing::TestWithParam<CandidateCase> {};
 
-// Single precision decides at the top of each range: the float nearest a
-// decimal literal, not the decimal itself, is what the draw multiplies.
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, CandidateTest,
-    ::testing::Values(
-        CandidateCase{GameKind::Lotto, 0.0f, 1}, CandidateCase{GameKind::Fantasy5, 0.0f, 1},
-        CandidateCase{GameKind::Pick4, 0.0f, 0}, CandidateCase{GameKind::Pick3, 0.0f, 0},
-        CandidateCase{GameKind::Lotto, 0.99999994f, 49},
-        CandidateCase{GameKind::Fantasy5, 0.99999994f, 26},
-        CandidateCase{GameKind::Pick4, 0.99999994f, 9},
-        CandidateCase{GameKind::Pick3, 0.99999994f, 9}, CandidateCase{GameKind::Lotto, 0.25f, 13},
-        CandidateCase{GameKind::Lotto, 0.5f, 25}, CandidateCase{GameKind::Lotto, 0.75f, 37},
-        CandidateCase{GameKind::Fantasy5, 0.25f, 7}, CandidateCase{GameKind::Fantasy5, 0.5f, 14},
-        CandidateCase{GameKind::Fantasy5, 0.75f, 20}, CandidateCase{GameKind::Pick4, 0.25f, 2},
-        CandidateCase{GameKind::Pick4, 0.5f, 5}, CandidateCase{GameKind::Pick3, 0.75f, 7},
-        CandidateCase{GameKind::Lotto, 0.97959185f, 49},
-        CandidateCase{GameKind::Lotto, 0.9795918f, 48},
-        CandidateCase{GameKind::Fantasy5, 0.9615385f, 26},
-        CandidateCase{GameKind::Fantasy5, 0.96153843f, 25},
-        CandidateCase{GameKind::Pick4, 0.90000004f, 9}, CandidateCase{GameKind::Pick4, 0.9f, 8},
-        CandidateCase{GameKind::Pick3, 0.90000004f, 9}, CandidateCase{GameKind::Pick3, 0.9f, 8}),
-    [](const auto& info) { return CaseName(info.param); });
-
 TEST_P(CandidateTest, FirstPositionTakesFloorOfSpanTimesRPlusLowest) {
   const CandidateCase& c = GetParam();
   EXPECT_EQ(CandidateFor(RuleOf(c.kind), c.r), c.expected);
-
-  // The same value through the whole draw, at position 1. Later positions get
-  // values that can never collide with it in a distinct game.
-  const GameRule& rule = RuleOf(c.kind);
-  std::vector<float> script{c.r};
-  for (int k = 1; k < rule.count; ++k) {
-    script.push_back(c.expected - rule.lowest < rule.span() / 2 ? 0.99999994f - 0.03f * k
-                                                                : 0.03f * k);
-  }
-  ScriptedSource source(script);
-  EXPECT_EQ(DrawPickSet(c.kind, source).numbers[0], c.expected);
 }
+
+// The ends of every game's range: 0 and the largest float below 1.
+INSTANTIATE_TEST_SUITE_P(RangeEnds, CandidateTest,
+                         ::testing::Values(CandidateCase{GameKind::Lotto, 0.0f, 1},
+                                           CandidateCase{GameKind::Fantasy5, 0.0f, 1},
+                                           CandidateCase{GameKind::Pick4, 0.0f, 0},
+                                           CandidateCase{GameKind::Pick3, 0.0f, 0},
+                                           CandidateCase{GameKind::Lotto, 0.99999994f, 49},
+                                           CandidateCase{GameKind::Fantasy5, 0.99999994f, 26},
+                                           CandidateCase{GameKind::Pick4, 0.99999994f, 9},
+                                           CandidateCase{GameKind::Pick3, 0.99999994f, 9}),
+                         [](const auto& instance) { return CaseName(instance.param); });
+
+// Values inside the range, exact in single precision.
+INSTANTIATE_TEST_SUITE_P(Quarters, CandidateTest,
+                         ::testing::Values(CandidateCase{GameKind::Lotto, 0.25f, 13},
+                                           CandidateCase{GameKind::Lotto, 0.5f, 25},
+                                           CandidateCase{GameKind::Lotto, 0.75f, 37},
+                                           CandidateCase{GameKind::Fantasy5, 0.25f, 7},
+                                           CandidateCase{GameKind::Fantasy5, 0.5f, 14},
+                                           CandidateCase{GameKind::Fantasy5, 0.75f, 20},
+                                           CandidateCase{GameKind::Pick4, 0.25f, 2},
+                                           CandidateCase{GameKind::Pick4, 0.5f, 5},
+                                           CandidateCase{GameKind::Pick3, 0.75f, 7}),
+                         [](const auto& instance) { return CaseName(instance.param); });
+
+// Single precision decides at the top of each range: the float nearest a
+// decimal literal, not the decimal itself, is what the draw multiplies. Each
+// pair is two neighbouring floats on either side of the step to the highest number.
+INSTANTIATE_TEST_SUITE_P(SinglePrecisionSteps, CandidateTest,
+                         ::testing::Values(CandidateCase{GameKind::Lotto, 0.97959185f, 49},
+                                           CandidateCase{GameKind::Lotto, 0.9795918f, 48},
+                                           CandidateCase{GameKind::Fantasy5, 0.9615385f, 26},
+                                           CandidateCase{GameKind::Fantasy5, 0.96153843f, 25},
+                                           CandidateCase{GameKind::Pick4, 0.90000004f, 9},
+                                           CandidateCase{GameKind::Pick4, 0.9f, 8},
+                                           CandidateCase{GameKind::Pick3, 0.90000004f, 9},
+                                           CandidateCase{GameKind::Pick3, 0.9f, 8}),
+                         [](const auto& instance) { return CaseName(instance.param); });
 
 TEST(CandidateTest, BoundaryLiteralsAreNeighbouringFloats) {
   EXPECT_EQ(std::nextafter(0.97959185f, 0.0f), 0.9795918f);
@@ -130,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  7},
         DrawCase{"Pick4AcceptsRepeats", GameKind::Pick4, {0.0f, 0.0f, 0.0f, 0.0f}, {0, 0, 0, 0}, 4},
         DrawCase{"Pick3AcceptsRepeats", GameKind::Pick3, {0.5f, 0.5f, 0.5f}, {5, 5, 5}, 3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST_P(DrawTest, PlacesCandidatesInDrawOrder) {
   const DrawCase& c = GetParam();

@@ -9,7 +9,9 @@ namespace {
 std::string AtOneCharacterPerColumn(const std::vector<PrintItem>& items) {
   std::string line;
   for (const PrintItem& item : items) {
-    if (line.size() < static_cast<std::size_t>(item.column - 1)) line.resize(item.column - 1, ' ');
+    // A game's items always have a column; value() throws if one has not.
+    const auto start = static_cast<std::size_t>(item.column.value() - 1);
+    if (line.size() < start) line.resize(start, ' ');
     line += item.text;
   }
   return line;

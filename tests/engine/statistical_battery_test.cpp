@@ -13,6 +13,8 @@
 
 namespace drawmate {
 
+// GoogleTest finds it beside GameKind, in its namespace.
+void PrintTo(GameKind kind, std::ostream* os);
 void PrintTo(GameKind kind, std::ostream* os) { *os << GameKindName(kind); }
 
 namespace {
@@ -33,7 +35,9 @@ std::string Describe(const BatteryReport& report) {
 class BatteryTest : public ::testing::TestWithParam<GameKind> {};
 
 INSTANTIATE_TEST_SUITE_P(AllGames, BatteryTest, ::testing::ValuesIn(kAllGameKinds),
-                         [](const auto& info) { return std::string(GameKindName(info.param)); });
+                         [](const auto& instance) {
+                           return std::string(GameKindName(instance.param));
+                         });
 
 TEST_P(BatteryTest, ProgramSourcePassesEveryTest) {
   LotteryRandomSource source;

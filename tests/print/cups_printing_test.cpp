@@ -20,6 +20,7 @@
 #include "tests/support/fault_proxy.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
+#include "tests/support/read_file.h"
 #include "tests/support/run_process.h"
 #include "tests/support/scripted_source.h"
 
@@ -29,6 +30,7 @@ namespace {
 using testing::FaultProxy;
 using testing::PdfText;
 using testing::PrivateCups;
+using testing::ReadFile;
 
 class CupsPrintingTest : public ::testing::Test {
  protected:
@@ -78,11 +80,6 @@ void ExpectPage(const std::string& pdf, const std::vector<PickSet>& sets) {
   }
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(CupsPrintingTest, TwentyGamesPrintAsOneJob) {
   const auto sets = WriteRun(20);
   const PrintOutcome outcome = job_.FinishJob();
@@ -91,7 +88,7 @@ TEST_F(CupsPrintingTest, TwentyGamesPrintAsOneJob) {
   const auto jobs = cups_->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   ExpectPage(jobs[0], sets);
-  EXPECT_EQ(Slurp(jobs[0] + ".title"), "Drawmate Zuvivad");  // no name given
+  EXPECT_EQ(ReadFile(jobs[0] + ".title"), "Drawmate Zuvivad");  // no name given
   EXPECT_EQ(cups_->JobCount(), 1u);
 }
 
@@ -154,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"ServerStopped", "The print system cannot be reached.",
                             [](PrivateCups& c) { c.StopServer(); },
                             [](PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST_P(CupsFaultTest, FailureIsReportedAndTheDocumentPrintsOnceWhenMended) {
   const Fault& fault = GetParam();
@@ -236,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProxyFault{"DripAnswer", FaultProxy::Fault::kDripAnswer},
                       ProxyFault{"ResetMidUpload", FaultProxy::Fault::kResetMidUpload},
                       ProxyFault{"RestartMidUpload", FaultProxy::Fault::kRestartMidUpload}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST_P(CupsProxyFaultTest, FailureIsToldInTimeAndTheGamesPrintOnceWhenMended) {
   job_.NameJob(GameKind::Lotto, 20);
@@ -265,7 +262,8 @@ TEST_P(CupsProxyFaultTest, FailureIsToldInTimeAndTheGamesPrintOnceWhenMended) {
   const auto jobs = cups_->CapturedJobs(2, std::chrono::milliseconds(3000));
   ASSERT_EQ(jobs.size(), 1u);
   ExpectPage(jobs[0], sets);
-  EXPECT_EQ(Slurp(jobs[0] + ".title"), "Drawmate Zuvivad - Lotto - 20 games - 2026-12-22 14:03:09");
+  EXPECT_EQ(ReadFile(jobs[0] + ".title"),
+            "Drawmate Zuvivad - Lotto - 20 games - 2026-12-22 14:03:09");
   for (int i = 0; i < 50 && UnfinishedJobs() > 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(UnfinishedJobs(), 0u) << "a job was left behind on the server";

@@ -58,7 +58,7 @@ HeldDocument RunOf(int games) {
   for (int g = 1; g <= games; ++g) {
     job.PrintGame(static_cast<std::int16_t>(g), {{7, 23, 41, 2, 49, 15}});
   }
-  job.FinishJob();
+  EXPECT_TRUE(job.FinishJob().handed_over);
   return printer.printed.at(0);
 }
 
@@ -87,9 +87,10 @@ TEST(PageLayoutTest, GameItemsStandAtTheirColumnsFromTheLeftEdgeTwoLinesApart) {
   for (std::size_t g = 0; g < 3; ++g) {
     for (std::size_t i = 0; i < items.size(); ++i) {
       const auto& d = drawn[2 + g * items.size() + i];
-      EXPECT_DOUBLE_EQ(d.left, (items[i].column - 1) * kMetrics.column_width) << d.text;
+      EXPECT_DOUBLE_EQ(d.left, (items[i].column.value() - 1) * kMetrics.column_width) << d.text;
       // Title, wish, empty line, then a game every other line.
-      EXPECT_DOUBLE_EQ(d.top, 300 + (3 + 2 * g) * kMetrics.line_height) << d.text;
+      EXPECT_DOUBLE_EQ(d.top, 300 + static_cast<double>(3 + 2 * g) * kMetrics.line_height)
+          << d.text;
     }
     EXPECT_EQ(drawn[2 + g * items.size()].text, "[Game " + std::to_string(g + 1));
   }

@@ -59,7 +59,7 @@ HeldDocument RunOf(int games, const PickSet& set) {
   PrintJob job(printer);
   job.PrintHeader();
   for (int g = 1; g <= games; ++g) job.PrintGame(static_cast<std::int16_t>(g), set);
-  job.FinishJob();
+  EXPECT_TRUE(job.FinishJob().handed_over);
   return printer.printed.at(0);
 }
 
@@ -91,7 +91,8 @@ TEST(PagePainterTest, GameColumnsCountFromTheLeftEdgeAndLineUpFromGameToGame) {
     EXPECT_EQ(game.numbers, (std::vector<int>{7, 23, 41, 2, 49, 15}));
     for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(game.number_x[k], first.number_x[k], 0.01);
     // A game line comes two lines below the one before it; game 1 three below the title.
-    EXPECT_NEAR(lines[2 + g][0].y_min - lines[0][0].y_min, (3 + 2 * g) * page.line_points, 0.5);
+    EXPECT_NEAR(lines[2 + g][0].y_min - lines[0][0].y_min,
+                static_cast<double>(3 + 2 * g) * page.line_points, 0.5);
   }
 }
 
@@ -103,12 +104,12 @@ TEST(PagePainterTest, LinePastTheBottomStartsANewPageAtItsTop) {
   }
   ASSERT_EQ(games.size(), 60u);
   const double page_bottom = 841.89 - kMarginPoints;
-  int last_on_first_page = 0;
+  std::size_t last_on_first_page = 0;
   for (std::size_t i = 0; i < games.size(); ++i) {
     EXPECT_LT(games[i]->y_max, page_bottom + 0.5);
-    if (games[i]->page == 1) last_on_first_page = static_cast<int>(i);
+    if (games[i]->page == 1) last_on_first_page = i;
   }
-  ASSERT_LT(last_on_first_page, 59) << "60 games cannot fit on one A4 page";
+  ASSERT_LT(last_on_first_page, 59u) << "60 games cannot fit on one A4 page";
   const PdfWord& first_of_next = *games[last_on_first_page + 1];
   EXPECT_EQ(first_of_next.page, 2);
   EXPECT_NEAR(first_of_next.y_min, kMarginPoints, page.line_points * 0.3);

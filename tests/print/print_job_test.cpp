@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pick_text.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
 
@@ -12,13 +11,6 @@ namespace {
 using testing::RecordingPrinter;
 
 PrintedLine Text(const char* text) { return PrintedLine{{{std::nullopt, text}}}; }
-
-PrintedLine GameLine(std::int16_t number, const PickSet& set) {
-  PrintedLine line;
-  for (const PrintItem& item : PrintLineItems(number, set))
-    line.segments.push_back({item.column, item.text});
-  return line;
-}
 
 const PickSet kLotto{{7, 23, 41, 2, 49, 15}};
 const PickSet kPick3{{5, 0, 5}};
@@ -33,15 +25,30 @@ TEST(PrintJobTest, HeaderThenEachGameAndAnEmptyLine) {
 
   ASSERT_EQ(printer.printed.size(), 1u);
   const std::vector<PrintStep> expected = {
-      SetCurrentX{1440},   SetCurrentY{1440},     Text("Drawmate Zuvivad for Windows 95"),
-      SetCurrentX{1440},   Text("Good Luck !!!"), PrintedLine{},
-      GameLine(1, kLotto), PrintedLine{},         GameLine(2, kPick3),
+      SetCurrentX{1440},
+      SetCurrentY{1440},
+      Text("Drawmate Zuvivad for Windows 95"),
+      SetCurrentX{1440},
+      Text("Good Luck !!!"),
+      PrintedLine{},
+      PrintedLine{{{11, "[Game 1"},
+                   {19, "]"},
+                   {22, " 7"},
+                   {26, "-"},
+                   {27, " 23"},
+                   {31, "-"},
+                   {32, " 41"},
+                   {36, "-"},
+                   {37, " 2"},
+                   {41, "-"},
+                   {42, " 49"},
+                   {46, "-"},
+                   {47, " 15"}}},
+      PrintedLine{},
+      PrintedLine{
+          {{11, "[Game 2"}, {19, "]"}, {22, " 5"}, {26, "-"}, {27, " 0"}, {31, "-"}, {32, " 5"}}},
       PrintedLine{}};
   EXPECT_EQ(printer.printed[0].steps, expected);
-  // Tab columns of a game line are the printed-line items, in order.
-  const auto& first_game = std::get<PrintedLine>(expected[6]).segments;
-  EXPECT_EQ(first_game.front(), (PrintSegment{11, "[Game 1"}));
-  EXPECT_EQ(first_game.back(), (PrintSegment{47, " 15"}));
 }
 
 TEST(PrintJobTest, NGamesMakeThreePlusTwoNLines) {
@@ -50,7 +57,7 @@ TEST(PrintJobTest, NGamesMakeThreePlusTwoNLines) {
     PrintJob job(printer);
     job.PrintHeader();
     for (int g = 1; g <= n; ++g) job.PrintGame(static_cast<std::int16_t>(g), kLotto);
-    job.FinishJob();
+    EXPECT_TRUE(job.FinishJob().handed_over);
     ASSERT_EQ(printer.printed.size(), 1u);
     const auto& steps = printer.printed[0].steps;
     const auto lines = std::count_if(steps.begin(), steps.end(), [](const PrintStep& s) {
@@ -77,7 +84,7 @@ TEST(PrintJobTest, FinishingAgainSendsNothingMore) {
   PrintJob job(printer);
   job.PrintHeader();
   job.PrintGame(1, kLotto);
-  job.FinishJob();
+  EXPECT_TRUE(job.FinishJob().handed_over);
   EXPECT_TRUE(job.FinishJob().handed_over);
   EXPECT_EQ(printer.calls, 1);
 }
@@ -108,7 +115,7 @@ TEST(PrintJobTest, TwoRunsMakeTwoDocumentsEachWithItsHeader) {
   for (int run = 0; run < 2; ++run) {
     job.PrintHeader();
     job.PrintGame(1, kPick3);
-    job.FinishJob();
+    EXPECT_TRUE(job.FinishJob().handed_over);
   }
   ASSERT_EQ(printer.printed.size(), 2u);
   EXPECT_EQ(printer.printed[0], printer.printed[1]);
@@ -127,9 +134,9 @@ TEST(PrintJobTest, JobIsNamedAfterItsRunWhenTheRunStarts) {
   PrintJob job(printer, clock);
   job.NameJob(GameKind::Fantasy5, 1);
   job.PrintHeader();
-  job.FinishJob();
+  EXPECT_TRUE(job.FinishJob().handed_over);
   job.PrintHeader();  // a run nobody named goes by the program's name
-  job.FinishJob();
+  EXPECT_TRUE(job.FinishJob().handed_over);
   ASSERT_EQ(printer.printed.size(), 2u);
   EXPECT_EQ(printer.printed[0].title,
             "Drawmate Zuvivad - Fantasy 5 - 1 game - 2026-12-22 14:03:09");

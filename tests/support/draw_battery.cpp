@@ -12,7 +12,10 @@ namespace {
 
 double PearsonStatistic(const std::vector<std::uint64_t>& counts, double expected) {
   double x = 0;
-  for (std::uint64_t c : counts) x += (c - expected) * (c - expected) / expected;
+  for (std::uint64_t c : counts) {
+    const double d = static_cast<double>(c) - expected;
+    x += d * d / expected;
+  }
   return x;
 }
 
@@ -27,10 +30,10 @@ struct RunsCounter {
   }
 
   double PValue() const {
-    const double n1 = high, n2 = low, n = n1 + n2;
+    const auto n1 = static_cast<double>(high), n2 = static_cast<double>(low), n = n1 + n2;
     const double mean = 2 * n1 * n2 / n + 1;
     const double variance = (mean - 1) * (mean - 2) / (n - 1);
-    return NormalTwoSidedTail((runs - mean) / std::sqrt(variance));
+    return NormalTwoSidedTail((static_cast<double>(runs) - mean) / std::sqrt(variance));
   }
 };
 
@@ -44,9 +47,10 @@ struct SerialCorrelation {
   }
 
   double PValue() const {
-    const double cov = sxy - sx * sy / n;
-    const double r = cov / std::sqrt((sxx - sx * sx / n) * (syy - sy * sy / n));
-    return NormalTwoSidedTail(r * std::sqrt(static_cast<double>(n)));
+    const auto count = static_cast<double>(n);
+    const double cov = sxy - sx * sy / count;
+    const double r = cov / std::sqrt((sxx - sx * sx / count) * (syy - sy * sy / count));
+    return NormalTwoSidedTail(r * std::sqrt(count));
   }
 };
 
@@ -59,7 +63,8 @@ const BatteryResult& BatteryReport::Weakest() const {
 
 BatteryReport RunDrawBattery(GameKind kind, RandomSource& source, std::uint64_t games) {
   const GameRule& rule = RuleOf(kind);
-  const std::size_t count = rule.count, span = rule.span();
+  const auto count = static_cast<std::size_t>(rule.count);
+  const auto span = static_cast<std::size_t>(rule.span());
   const std::size_t middle = span / 2;
 
   std::vector<std::uint64_t> overall(span, 0);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <list>
+#include <stdexcept>
 
 namespace drawmate::testing {
 
@@ -72,12 +73,16 @@ struct Connection {
 
 FaultProxy::FaultProxy(std::string upstream_socket) : upstream_(std::move(upstream_socket)) {
   std::string folder = (std::filesystem::temp_directory_path() / "drawmate-proxy-XXXXXX").string();
-  folder_ = mkdtemp(folder.data());
+  if (!mkdtemp(folder.data())) throw std::runtime_error("fault proxy: no temporary folder");
+  folder_ = folder;
   socket_path_ = folder_ + "/proxy.sock";
   listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const sockaddr_un addr = Address(socket_path_);
-  bind(listener_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
-  listen(listener_, 16);
+  if (listener_ < 0 ||
+      bind(listener_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+      listen(listener_, 16) != 0) {
+    throw std::runtime_error("fault proxy: cannot listen on " + socket_path_);
+  }
   thread_ = std::thread([this] { Serve(); });
 }
 
@@ -111,8 +116,8 @@ void FaultProxy::Serve() {
     std::size_t i = 1;
     for (auto it = connections.begin(); it != connections.end(); i += 2) {
       Connection& c = *it;
-      const short client_events = i < fds.size() ? fds[i].revents : 0;
-      const short server_events = i + 1 < fds.size() ? fds[i + 1].revents : 0;
+      const short client_events = i < fds.size() ? fds[i].revents : short{0};
+      const short server_events = i + 1 < fds.size() ? fds[i + 1].revents : short{0};
       bool drop = false;
       if (c.ReadsClient() && (client_events & (POLLIN | POLLHUP | POLLERR))) {
         std::size_t want = sizeof buffer;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/support/read_file.h"
 #include "tests/support/run_process.h"
 
 namespace drawmate::testing {
@@ -145,8 +146,7 @@ std::unique_ptr<PrivateCups> PrivateCups::Start(std::string* why_not) {
       std::make_unique<WineSessionSettings>(std::vector<std::pair<std::string, std::string>>{
           {"CUPS_SERVER", socket}, {"CUPS_SERVERROOT", (dir / "etc").string()}});
   if (!cups->StartServer()) {
-    std::ifstream log(dir / "log" / "error_log");
-    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string text = ReadFile(dir / "log" / "error_log");
     *why_not = "cupsd did not start: " + text.substr(0, 400);
     return nullptr;
   }

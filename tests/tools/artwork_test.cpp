@@ -9,15 +9,13 @@
 
 #include <unistd.h>
 
+#include "tests/support/read_file.h"
 #include "tests/support/run_process.h"
 
 namespace drawmate {
 namespace {
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadFile;
 
 std::uint32_t Le32(const std::string& b, std::size_t at) {
   return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
@@ -43,13 +41,13 @@ class ArtworkTest : public ::testing::Test {
 
 TEST_F(ArtworkTest, CommittedFilesAreWhatTheGeneratorDraws) {
   for (const char* name : {"flag.bmp", "icon.ico", "flag.rgb32", "icon.argb32"}) {
-    EXPECT_EQ(Slurp(out_ / name), Slurp(committed_ / name))
+    EXPECT_EQ(ReadFile(out_ / name), ReadFile(committed_ / name))
         << name << " differs: run drawmate-artwork ui/resources and commit the result";
   }
 }
 
 TEST_F(ArtworkTest, PictureIs632By412WithA256ColourPalette) {
-  const std::string bmp = Slurp(committed_ / "flag.bmp");
+  const std::string bmp = ReadFile(committed_ / "flag.bmp");
   ASSERT_GT(bmp.size(), 54u);
   EXPECT_EQ(bmp.substr(0, 2), "BM");
   EXPECT_EQ(Le32(bmp, 18), 632u);  // width
@@ -60,7 +58,7 @@ TEST_F(ArtworkTest, PictureIs632By412WithA256ColourPalette) {
 }
 
 TEST_F(ArtworkTest, IconIs32By32In16ColoursWithTransparentBands) {
-  const std::string ico = Slurp(committed_ / "icon.ico");
+  const std::string ico = ReadFile(committed_ / "icon.ico");
   ASSERT_GT(ico.size(), 22u + 40u + 64u);
   EXPECT_EQ(Le16(ico, 2), 1u);  // an icon
   EXPECT_EQ(Le16(ico, 4), 1u);  // one image
@@ -80,8 +78,8 @@ TEST_F(ArtworkTest, IconIs32By32In16ColoursWithTransparentBands) {
 // picture's palette entries, row by row from the top, and the icon's 16
 // colours where its mask shows the pixel, nothing (0) where it hides it.
 TEST_F(ArtworkTest, ReadyPixelsAreTheCommittedBitmapsDecoded) {
-  const std::string bmp = Slurp(committed_ / "flag.bmp");
-  const std::string rgb32 = Slurp(committed_ / "flag.rgb32");
+  const std::string bmp = ReadFile(committed_ / "flag.bmp");
+  const std::string rgb32 = ReadFile(committed_ / "flag.rgb32");
   constexpr std::size_t kWidth = 632, kHeight = 412, kStride = 632;  // 632 is a multiple of 4
   ASSERT_EQ(rgb32.size(), kWidth * kHeight * 4);
   const std::size_t bits = Le32(bmp, 10);
@@ -97,10 +95,11 @@ TEST_F(ArtworkTest, ReadyPixelsAreTheCommittedBitmapsDecoded) {
   }
   EXPECT_EQ(differing, 0u) << "pixels of flag.rgb32 that differ from flag.bmp";
 
-  const std::string ico = Slurp(committed_ / "icon.ico");
-  const std::string argb32 = Slurp(committed_ / "icon.argb32");
+  const std::string ico = ReadFile(committed_ / "icon.ico");
+  const std::string argb32 = ReadFile(committed_ / "icon.argb32");
   ASSERT_EQ(argb32.size(), 32u * 32u * 4u);
-  const std::size_t colours = 22 + 40, pixels = colours + 16 * 4, mask = pixels + 16 * 32;
+  const std::size_t colours = 22 + 40, pixels = colours + std::size_t{16} * 4,
+                    mask = pixels + std::size_t{16} * 32;
   differing = 0;
   for (std::size_t y = 0; y < 32; ++y) {
     for (std::size_t x = 0; x < 32; ++x) {

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <set>
 #include <sstream>
 
 #include "engine/game_rules.h"
+#include "tests/support/game_checks.h"
 #include "tests/support/run_process.h"
 
 namespace drawmate {
 namespace {
 
+using testing::IsValidGame;
 using testing::ProcessResult;
 using testing::RunProcess;
 
@@ -30,7 +31,6 @@ std::vector<std::vector<int>> ParseGames(const std::string& out) {
 
 TEST(SampleGamesTest, WritesOneValidGameALineInTheExactFormat) {
   for (GameKind kind : kAllGameKinds) {
-    const GameRule& rule = RuleOf(kind);
     const ProcessResult run =
         RunProcess({kSampleGames, "--game", GameKindName(kind), "--count", "500"});
     ASSERT_EQ(run.exit_status, 0) << run.err;
@@ -44,14 +44,7 @@ TEST(SampleGamesTest, WritesOneValidGameALineInTheExactFormat) {
       std::string rebuilt;
       for (int n : game) rebuilt += (rebuilt.empty() ? "" : " ") + std::to_string(n);
       EXPECT_EQ(line, rebuilt) << "single spaces, nothing else";
-      ASSERT_EQ(game.size(), static_cast<std::size_t>(rule.count));
-      for (int n : game) {
-        EXPECT_GE(n, rule.lowest);
-        EXPECT_LE(n, rule.highest);
-      }
-      if (rule.distinct) {
-        EXPECT_EQ(std::set<int>(game.begin(), game.end()).size(), game.size());
-      }
+      EXPECT_TRUE(IsValidGame(kind, game)) << line;
     }
   }
 }
@@ -126,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{kRngStream, {"--reseed-every", "0"}, "--reseed-every"},
         BadArguments{kRngStream, {"--reseed-every"}, "needs a value"},
         BadArguments{kRngStream, {"--verbose"}, "unknown option '--verbose'"}),
-    [](const auto& info) {
-      const bool sample = info.param.tool == kSampleGames;
-      return std::string(sample ? "SampleGames" : "RngStream") + std::to_string(info.index);
+    [](const auto& instance) {
+      const bool sample = instance.param.tool == kSampleGames;
+      return std::string(sample ? "SampleGames" : "RngStream") + std::to_string(instance.index);
     });
 
 TEST_P(BadArgumentsTest, OneLineThenUsageOnStandardErrorAndStatus2) {

@@ -89,12 +89,6 @@ QRect TextArea(QWidget* c) {
          contents;
 }
 
-void SetCount(frmLotto& w, int count) {
-  while (w.hsbHowMany->value() < count) {
-    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
-  }
-}
-
 }  // namespace
 
 class DesktopAppearanceTest : public QObject {

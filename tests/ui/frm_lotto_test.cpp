@@ -32,54 +32,56 @@ QRadioButton* OptionFor(frmLotto& w, GameKind kind) {
   return nullptr;
 }
 
-// The Ready and Showing states, control by control.
-void VerifyReady(frmLotto& w) {
-  for (QWidget* c :
-       {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5), static_cast<QWidget*>(w.opt4),
-        static_cast<QWidget*>(w.opt3), static_cast<QWidget*>(w.hsbHowMany),
-        static_cast<QWidget*>(w.cmdDoQuickPick)}) {
-    QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+// The Ready and Showing states, control by control: empty when `w` is in the
+// state, else what is wrong. They return the reason rather than fail inside,
+// so that the test stops at the call (VERIFY_STATE) instead of going on.
+QString WhyNotReady(const frmLotto& w) {
+  for (const QWidget* c : LockListControls(w)) {
+    if (!c->isEnabled()) return c->objectName() + " is disabled";
   }
-  QVERIFY(w.mnuPrintOn->isEnabled());
-  QVERIFY(w.mnuPrintOff->isEnabled());
-  QVERIFY(!w.cmdClear->isEnabled());
-  QVERIFY(!w.cmdPrint->isEnabled());
-  QVERIFY(w.cmdExit->isEnabled() && w.mnuExit->isEnabled() && w.mnuAbout->isEnabled());
-  QCOMPARE(w.MaxID, std::int16_t{0});
-  QCOMPARE(w.lblSet.size(), std::size_t{1});
-  QVERIFY(!w.lblSet[0]->isVisible());
-  QCOMPARE(w.lblSet[0]->text(), QString());
+  if (!w.mnuPrintOn->isEnabled() || !w.mnuPrintOff->isEnabled())
+    return "a Printing item is disabled";
+  if (w.cmdClear->isEnabled()) return "Clear is enabled";
+  if (w.cmdPrint->isEnabled()) return "Print is enabled";
+  if (!w.cmdExit->isEnabled() || !w.mnuExit->isEnabled() || !w.mnuAbout->isEnabled()) {
+    return "Exit or About is disabled";
+  }
+  if (w.MaxID != 0) return QStringLiteral("MaxID is %1").arg(w.MaxID);
+  if (w.lblSet.size() != 1) return QStringLiteral("%1 labels").arg(w.lblSet.size());
+  if (w.lblSet[0]->isVisible()) return "row 0 is visible";
+  if (!w.lblSet[0]->text().isEmpty()) return "row 0 reads " + w.lblSet[0]->text();
+  return {};
 }
 
-void VerifyShowing(frmLotto& w, int rows) {
-  for (QWidget* c :
-       {static_cast<QWidget*>(w.opt6), static_cast<QWidget*>(w.opt5), static_cast<QWidget*>(w.opt4),
-        static_cast<QWidget*>(w.opt3), static_cast<QWidget*>(w.hsbHowMany),
-        static_cast<QWidget*>(w.cmdDoQuickPick)}) {
-    QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+QString WhyNotShowing(const frmLotto& w, int rows) {
+  for (const QWidget* c : LockListControls(w)) {
+    if (c->isEnabled()) return c->objectName() + " is enabled";
   }
-  QVERIFY(!w.mnuPrintOn->isEnabled());
-  QVERIFY(!w.mnuPrintOff->isEnabled());
-  QVERIFY(w.cmdClear->isEnabled());
-  QCOMPARE(w.cmdPrint->isEnabled(), w.IsPrintingOn());
-  QVERIFY(w.cmdExit->isEnabled() && w.mnuExit->isEnabled() && w.mnuAbout->isEnabled());
-  QCOMPARE(w.MaxID, static_cast<std::int16_t>(rows));
-  QCOMPARE(w.lblSet.size(), std::size_t(std::max(rows, 1)));
+  if (w.mnuPrintOn->isEnabled() || w.mnuPrintOff->isEnabled()) return "a Printing item is enabled";
+  if (!w.cmdClear->isEnabled()) return "Clear is disabled";
+  if (w.cmdPrint->isEnabled() != w.IsPrintingOn())
+    return "Print disagrees with the Printing setting";
+  if (!w.cmdExit->isEnabled() || !w.mnuExit->isEnabled() || !w.mnuAbout->isEnabled()) {
+    return "Exit or About is disabled";
+  }
+  if (w.MaxID != rows) return QStringLiteral("MaxID is %1, not %2").arg(w.MaxID).arg(rows);
+  if (w.lblSet.size() != std::size_t(std::max(rows, 1))) {
+    return QStringLiteral("%1 labels for %2 rows").arg(w.lblSet.size()).arg(rows);
+  }
+  return {};
 }
 
 // Where the row with index k stands, in twips.
-QPoint RowPoint(int k) {
-  const TwipPoint place = RowPlace(k);
+QPoint RowPoint(std::size_t k) {
+  const TwipPoint place = RowPlace(static_cast<int>(k));
   return {int(place.left), int(place.top)};
 }
 
-void SetCount(frmLotto& w, int count) {
-  // As a user would: clicks on the right arrow, one step each.
-  while (w.hsbHowMany->value() < count)
-    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
-  while (w.hsbHowMany->value() > count)
-    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
-}
+#define VERIFY_STATE(why_not)                       \
+  do {                                              \
+    const QString reason = (why_not);               \
+    QVERIFY2(reason.isEmpty(), qPrintable(reason)); \
+  } while (false)
 
 }  // namespace
 
@@ -124,7 +126,7 @@ void FrmLottoTest::startsReadyWithTheDesignsControls() {
   QVERIFY(!w.windowIcon().isNull());
   QCOMPARE(w.windowIcon().availableSizes().value(0), QSize(32, 32));
 
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
   QVERIFY(w.opt6->isChecked());
   QVERIFY(!w.opt5->isChecked() && !w.opt4->isChecked() && !w.opt3->isChecked());
   QCOMPARE(w.hsbHowMany->value(), 1);
@@ -225,8 +227,8 @@ void FrmLottoTest::runShowsOneValidRowPerGame() {
   SetCount(w, games);
   Click(w.cmdDoQuickPick);
 
-  VerifyShowing(w, games);
-  for (int k = 0; k < games; ++k) {
+  VERIFY_STATE(WhyNotShowing(w, games));
+  for (std::size_t k = 0; k < std::size_t(games); ++k) {
     QLabel* row = w.lblSet[k];
     QVERIFY(row->isVisible());
     QVERIFY(!row->isEnabled());
@@ -244,7 +246,7 @@ void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
   frmLotto& w = *t.window;
   SetCount(w, 20);
   Click(w.cmdDoQuickPick);
-  VerifyShowing(w, 20);
+  VERIFY_STATE(WhyNotShowing(w, 20));
 
   std::vector<int> destroyed;
   for (std::size_t k = 1; k < w.lblSet.size(); ++k) {
@@ -255,12 +257,12 @@ void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
   std::vector<int> expected;
   for (int k = 19; k >= 1; --k) expected.push_back(k);
   QCOMPARE(destroyed, expected);
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
   QCOMPARE(w.hsbHowMany->value(), 20);  // Clear keeps the count
 
   Click(w.cmdDoQuickPick);
-  VerifyShowing(w, 20);
-  for (int k = 0; k < 20; ++k) {
+  VERIFY_STATE(WhyNotShowing(w, 20));
+  for (std::size_t k = 0; k < 20; ++k) {
     QCOMPARE(QPoint(int(LeftInTwips(w.lblSet[k])), int(TopInTwips(w.lblSet[k]))), RowPoint(k));
   }
 }
@@ -305,7 +307,7 @@ void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
   QVERIFY(w.IsPrintingOn() && w.mnuPrintOn->isChecked() && !w.mnuPrintOff->isChecked());
   SetCount(w, 20);
   Click(w.cmdDoQuickPick);
-  VerifyShowing(w, 20);
+  VERIFY_STATE(WhyNotShowing(w, 20));
   QVERIFY(w.cmdPrint->isEnabled());
   QVERIFY(w.printJob().document().holding());
   QCOMPARE(t.printer.calls, 0);  // held until Print
@@ -318,20 +320,20 @@ void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
     if (auto* line = std::get_if<PrintedLine>(&s)) lines.push_back(*line);
   }
   QCOMPARE(lines.size(), std::size_t{3 + 2 * 20});
-  QCOMPARE(lines[0].segments.at(0).text, std::string("Drawmate Zuvivad for Windows 95"));
-  for (int k = 0; k < 20; ++k) {
+  QCOMPARE(lines[0].items.at(0).text, std::string("Drawmate Zuvivad for Windows 95"));
+  for (std::size_t k = 0; k < 20; ++k) {
     const PrintedLine& game = lines[3 + 2 * k];
-    QCOMPARE(game.segments.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
+    QCOMPARE(game.items.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
     std::vector<int> printed;
-    for (std::size_t i = 2; i < game.segments.size(); i += 2) {
-      printed.push_back(std::stoi(game.segments[i].text));
+    for (std::size_t i = 2; i < game.items.size(); i += 2) {
+      printed.push_back(std::stoi(game.items[i].text));
     }
     QCOMPARE(printed, NumbersOfCaption(w.lblSet[k]->text()));
-    QVERIFY(lines[4 + 2 * k].segments.empty());
+    QVERIFY(lines[4 + 2 * k].items.empty());
   }
   // Print stays enabled, the rows stay; pressing it again sends nothing more.
   QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
-  VerifyShowing(w, 20);
+  VERIFY_STATE(WhyNotShowing(w, 20));
   Click(w.cmdPrint);
   QCOMPARE(t.printer.calls, 1);
 }
@@ -363,9 +365,9 @@ void FrmLottoTest::clearOrExitDropsAHeldJobUnprinted() {
   Click(w.cmdClear);
   QVERIFY(!w.printJob().document().holding());
 
-  for (auto exit : {std::function<void()>([&] { Click(w.cmdExit); }),
-                    std::function<void()>([&] { w.mnuExit->trigger(); }),
-                    std::function<void()>([&] { QTest::keyClick(&w, Qt::Key_Escape); })}) {
+  for (const auto& exit : {std::function<void()>([&] { Click(w.cmdExit); }),
+                           std::function<void()>([&] { w.mnuExit->trigger(); }),
+                           std::function<void()>([&] { QTest::keyClick(&w, Qt::Key_Escape); })}) {
     Click(w.cmdDoQuickPick);
     QVERIFY(w.printJob().document().holding());
     const int ended = t.platform.ended;
@@ -402,7 +404,7 @@ void FrmLottoTest::printFailureWarnsAndKeepsEverything() {
   QCOMPARE(box.icon, QMessageBox::Warning);
   QVERIFY2(box.text.contains(QStringLiteral("could not be printed")), qPrintable(box.text));
   QVERIFY(box.text.contains(QStringLiteral("The printer \u201cOffice\u201d is stopped.")));
-  VerifyShowing(w, 3);
+  VERIFY_STATE(WhyNotShowing(w, 3));
   QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
   QCOMPARE(w.printJob().document().held(), held);
 
@@ -427,7 +429,7 @@ void FrmLottoTest::aboutShowsItsMessageAndChangesNothing() {
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   }
-  VerifyShowing(w, 1);
+  VERIFY_STATE(WhyNotShowing(w, 1));
   QCOMPARE(w.lblSet[0]->text(), row);
   Click(w.cmdPrint);
   QCOMPARE(t.printer.printed.size(), std::size_t{1});
@@ -445,12 +447,12 @@ void FrmLottoTest::keyboard() {
 
   // Enter presses Do Quick Picks.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  VerifyShowing(w, 1);
+  VERIFY_STATE(WhyNotShowing(w, 1));
   // Enter while Do Quick Picks is disabled does nothing, wherever the focus is.
   for (QWidget* focus : {static_cast<QWidget*>(w.cmdClear), static_cast<QWidget*>(w.cmdExit)}) {
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key_Enter);
-    VerifyShowing(w, 1);
+    VERIFY_STATE(WhyNotShowing(w, 1));
   }
   QCOMPARE(t.platform.ended, 0);
   Click(w.cmdClear);
@@ -459,7 +461,7 @@ void FrmLottoTest::keyboard() {
   // With another command button focused, Enter does not press Do Quick Picks.
   w.cmdExit->setFocus();
   QTest::keyClick(w.cmdExit, Qt::Key_Return);
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
   QCOMPARE(t.platform.ended, 0);
 
   // Esc presses Exit.
@@ -489,7 +491,7 @@ void FrmLottoTest::accessKeys() {
   QVERIFY(w.opt6->isChecked());
   QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
   QTRY_COMPARE(w.MaxID, std::int16_t{0});
-  VerifyReady(w);
+  VERIFY_STATE(WhyNotReady(w));
   QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
   QTRY_COMPARE(t.platform.ended, 1);
 }
@@ -608,7 +610,7 @@ void FrmLottoTest::countFromTheKeyboard() {
   QCOMPARE(QApplication::focusWidget(), w.hsbHowMany);
   QTest::keyClick(w.hsbHowMany, Qt::Key_Home);
   QTest::keyClick(w.hsbHowMany, Qt::Key_Return);
-  VerifyShowing(w, 1);
+  VERIFY_STATE(WhyNotShowing(w, 1));
   // Locked during a run: the access key reaches nothing.
   QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
   QTest::qWait(50);
@@ -692,7 +694,7 @@ void FrmLottoTest::accessibleNamesAndStates() {
   SetCount(w, 3);
   Click(w.cmdDoQuickPick);
   QCOMPARE(count->currentValue().toInt(), 3);
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < 3; ++k) {
     QAccessibleInterface* row = QAccessible::queryAccessibleInterface(w.lblSet[k]);
     QCOMPARE(row->text(QAccessible::Name), w.lblSet[k]->text());
     QCOMPARE(row->text(QAccessible::Description), QStringLiteral("Game %1").arg(k + 1));

@@ -104,7 +104,7 @@ void WindowManagerTest::aboutBoxTitleIsWhole() {
 
 int main(int argc, char** argv) {
   const QByteArray size = qgetenv("DRAWMATE_TEST_SCREEN");
-  const int x = size.indexOf('x');
+  const qsizetype x = size.indexOf('x');
   std::string why;
   auto display = VirtualDisplay::Start(size.left(x).toInt(), size.mid(x + 1).toInt(), &why);
   std::unique_ptr<WindowManager> manager;

@@ -6,6 +6,10 @@ namespace drawmate::testing {
 
 Xoshiro256StarStar::State WindowUnderTest::EntropySeedForTests() { return EntropySeed(); }
 
+std::array<const QWidget*, 6> LockListControls(const frmLotto& w) {
+  return {w.opt6, w.opt5, w.opt4, w.opt3, w.hsbHowMany, w.cmdDoQuickPick};
+}
+
 std::vector<int> NumbersOfCaption(const QString& caption) {
   return NumbersOfCaption(caption.toStdString());
 }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -58,6 +59,17 @@ struct BoxSeen {
   QMessageBox::StandardButtons buttons;
 };
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
+
+// The controls a run locks and Clear unlocks, in tab order.
+std::array<const QWidget*, 6> LockListControls(const frmLotto& w);
+
+// Sets the count as a user would: clicks on the arrows, one step each.
+inline void SetCount(frmLotto& w, int count) {
+  while (w.hsbHowMany->value() < count)
+    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
+  while (w.hsbHowMany->value() > count)
+    w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
+}
 
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 

@@ -12,9 +12,12 @@ QDataStream& LittleEndian(QDataStream& s) {
   return s;
 }
 
+// 72 dots per inch, which the header wants in pixels per metre: 72 / 0.0254.
+constexpr qint32 kPixelsPerMetre = 2835;
+
 void InfoHeader(QDataStream& s, int width, int height, int bits, int colours, int image_size) {
   s << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(bits) << quint32(0)
-    << quint32(image_size) << qint32(2835) << qint32(2835) << quint32(colours) << quint32(0);
+    << quint32(image_size) << kPixelsPerMetre << kPixelsPerMetre << quint32(colours) << quint32(0);
 }
 
 void Palette(QDataStream& s, const QVector<QRgb>& colours, int entries) {
@@ -22,6 +25,10 @@ void Palette(QDataStream& s, const QVector<QRgb>& colours, int entries) {
     const QRgb c = i < colours.size() ? colours[i] : 0;
     s << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
   }
+}
+
+void WriteBytes(QDataStream& s, const QByteArray& bytes) {
+  s.writeRawData(bytes.constData(), static_cast<int>(bytes.size()));
 }
 
 int Stride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
@@ -42,7 +49,7 @@ QByteArray EncodeBmp8(const QImage& image) {
   const QByteArray padding(stride - image.width(), '\0');
   for (int y = image.height() - 1; y >= 0; --y) {
     s.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), image.width());
-    s.writeRawData(padding.constData(), padding.size());
+    WriteBytes(s, padding);
   }
   return out;
 }
@@ -65,7 +72,7 @@ QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha) {
       const int index = pixels.pixelIndex(x, y) & 0x0f;
       row[x / 2] = static_cast<char>(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
     }
-    s.writeRawData(row.constData(), row.size());
+    WriteBytes(s, row);
   }
   for (int y = h - 1; y >= 0; --y) {
     QByteArray row(mask_stride, '\0');
@@ -73,7 +80,7 @@ QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha) {
       const bool transparent = !ShowsInIcon(alpha.pixel(x, y));
       if (transparent) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
     }
-    s.writeRawData(row.constData(), row.size());
+    WriteBytes(s, row);
   }
   return out;
 }

@@ -99,7 +99,7 @@ QVector<QRgb> FlagPalette() {
   for (std::size_t a = 0; a < std::size(keys); ++a) {
     for (std::size_t b = a + 1; b < std::size(keys); ++b) {
       for (int step = 1; step < 16; ++step) {
-        const double t = step / 16.0;
+        const float t = static_cast<float>(step) / 16.0f;
         add(QColor::fromRgbF(keys[a].redF() * (1 - t) + keys[b].redF() * t,
                              keys[a].greenF() * (1 - t) + keys[b].greenF() * t,
                              keys[a].blueF() * (1 - t) + keys[b].blueF() * t));

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "engine/draw_pick_set.h"
+#include "engine/narrow.h"
 #include "engine/pick_text.h"
 
 namespace drawmate {
 
-Message AboutMessage() { return {kAboutPrompt, kAboutTitle, Message::Icon::kInformation}; }
+Message AboutMessage() { return {kAboutText, kAboutTitle, Message::Icon::kInformation}; }
 
 Message PrintFailureMessage(const std::string& reason) {
   return {"The games could not be printed.\n\n" + reason, kApplicationTitle,
@@ -87,7 +88,7 @@ std::optional<GameKind> LottoForm::ChosenGame() {
 }
 
 void LottoForm::cmdDoQuickPick_Click() {
-  const auto games = static_cast<std::int16_t>(Find(ControlId::hsbHowMany).Value());
+  const auto games = Narrow<std::int16_t>(Find(ControlId::hsbHowMany).Value());
   std::int16_t counter = 1;
   MaxID = 0;
   SetLockListEnabled(false);
@@ -102,7 +103,7 @@ void LottoForm::cmdDoQuickPick_Click() {
       ++counter;
       const PickSet set = DrawPickSet(*kind, source_);
       AddRow(RowCaption(set));
-      if (IsPrintingOn()) print_job_.PrintGame(static_cast<std::int16_t>(MaxID + 1), set);
+      if (IsPrintingOn()) print_job_.PrintGame(Narrow<std::int16_t>(MaxID + 1), set);
       ++MaxID;
     }
   }
@@ -158,7 +159,7 @@ void LottoForm::mnuPrintOff_Click() {
 void LottoForm::mnuAbout_Click() { toolkit_.ShowMessage(AboutMessage()); }
 
 void LottoForm::ShowHowMany() {
-  const auto count = static_cast<std::int16_t>(Find(ControlId::hsbHowMany).Value());
+  const auto count = Narrow<std::int16_t>(Find(ControlId::hsbHowMany).Value());
   Find(ControlId::txtHowMany).SetCaption(NumberText(count));
 }
 

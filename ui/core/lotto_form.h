@@ -21,9 +21,6 @@
 
 namespace drawmate {
 
-inline constexpr const char* kAboutPrompt = "Drawmate Zuvivad for Windows 95 Version 1.0";
-inline constexpr const char* kAboutTitle = "About Drawmate Zuvivad for Windows 95";
-
 Message AboutMessage();
 // Why the games stay on show: the printer said no, and says why in `reason`.
 Message PrintFailureMessage(const std::string& reason);
@@ -42,7 +39,7 @@ class LottoForm {
 
   // Between handlers: the number of result rows on show, and the index of the
   // row that the next AddRow fills.
-  std::int16_t MaxID = 0;  // NOLINT(readability-identifier-naming)
+  std::int16_t MaxID = 0;
 
   bool IsPrintingOn() { return toolkit_.Find(MenuId::mnuPrintOn).Checked(); }
   const PrintJob& printJob() const { return print_job_; }

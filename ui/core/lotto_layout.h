@@ -12,10 +12,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace drawmate {
+#include "identity/program_identity.h"
 
-inline constexpr const char* kApplicationTitle = "Drawmate Zuvivad";
-inline constexpr const char* kWindowCaption = "Drawmate Zuvivad for Windows 95";
+namespace drawmate {
 
 // The controls, in tab order. The enumerators carry the design's names.
 enum class ControlId {

@@ -142,8 +142,8 @@ void LottoWindow::CreateMenus() {
     } else if (d.separator) {
       AppendMenuW(parent, MF_SEPARATOR, command, nullptr);
     } else {
-      AppendMenuW(parent, MF_STRING | (d.checked ? MF_CHECKED : MF_UNCHECKED), command,
-                  caption.c_str());
+      AppendMenuW(parent, static_cast<UINT>(MF_STRING | (d.checked ? MF_CHECKED : MF_UNCHECKED)),
+                  command, caption.c_str());
     }
     menu_items_[i] = std::make_unique<Win32MenuItem>(parent, command);
   }
@@ -218,11 +218,12 @@ void LottoWindow::ApplyDpi(unsigned dpi) {
 Control& LottoWindow::LoadRow(int k) {
   const Win32Control& model = *rows_[0];
   const ControlDesign& d = DesignOf(ControlId::lblSet);
-  DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~WS_VISIBLE;
+  DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~DWORD{WS_VISIBLE};
   HWND child = CreateWindowExW(
       0, L"STATIC", Widened(model.Caption()).c_str(), style, 0, 0, 0, 0, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)), instance_, nullptr);
-  SendMessageW(child, WM_SETFONT, SendMessageW(model.hwnd(), WM_GETFONT, 0, 0), FALSE);
+  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(SendMessageW(model.hwnd(), WM_GETFONT, 0, 0)),
+               FALSE);
   auto row = std::make_unique<Win32Control>(
       child, d.kind, TwipRect{int(model.Left()), int(model.Top()), d.place.width, d.place.height});
   row->Relayout(dpi_);

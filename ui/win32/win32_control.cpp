@@ -60,7 +60,8 @@ bool Win32MenuItem::Enabled() const {
 }
 
 void Win32MenuItem::SetEnabled(bool enabled) {
-  EnableMenuItem(menu_, UINT(id_), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  EnableMenuItem(menu_, UINT(id_),
+                 static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
 }
 
 bool Win32MenuItem::Checked() const {
@@ -68,7 +69,8 @@ bool Win32MenuItem::Checked() const {
 }
 
 void Win32MenuItem::SetChecked(bool checked) {
-  CheckMenuItem(menu_, UINT(id_), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(menu_, UINT(id_),
+                static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED)));
 }
 
 }  // namespace drawmate::win32

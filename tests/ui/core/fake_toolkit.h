@@ -19,8 +19,8 @@ namespace drawmate::testing {
 
 class FakeControl final : public Control {
  public:
-  FakeControl(std::string name, std::vector<std::string>& log, std::string& focus)
-      : name(std::move(name)), log_(log), focus_(focus) {}
+  FakeControl(std::string control_name, std::vector<std::string>& log, std::string& focus)
+      : name(std::move(control_name)), log_(log), focus_(focus) {}
 
   bool Enabled() const override { return enabled; }
   void SetEnabled(bool e) override {
@@ -64,8 +64,8 @@ class FakeControl final : public Control {
 
 class FakeMenuItem final : public MenuItem {
  public:
-  FakeMenuItem(std::string name, std::vector<std::string>& log)
-      : name(std::move(name)), log_(log) {}
+  FakeMenuItem(std::string item_name, std::vector<std::string>& log)
+      : name(std::move(item_name)), log_(log) {}
 
   bool Enabled() const override { return enabled; }
   void SetEnabled(bool e) override {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/lottery_random_source.h"
+#include "engine/narrow.h"
 #include "engine/pick_text.h"
 #include "tests/support/game_checks.h"
 #include "tests/support/recording_printer.h"
@@ -127,7 +128,7 @@ TEST_P(LottoFormRunTest, ShowsOneValidRowPerGameAtItsPlace) {
   t.form.cmdDoQuickPick_Click();
   ExpectShowing(t, run.games);
   for (int k = 0; k < run.games; ++k) {
-    const FakeControl& row = *t.toolkit.rows[k];
+    const FakeControl& row = *t.toolkit.rows[std::size_t(k)];
     EXPECT_TRUE(row.visible) << k;
     EXPECT_FALSE(row.enabled) << k;
     EXPECT_TRUE(IsValidGame(run.kind, NumbersOfCaption(row.caption))) << row.caption;
@@ -194,7 +195,9 @@ TEST(LottoFormTest, ClearDropsTheJobUnloadsHighestFirstAndUnlocksInOrder) {
   t.form.cmdDoQuickPick_Click();
   ExpectShowing(t, 20);
   for (int k = 0; k < 20; ++k) {
-    EXPECT_EQ((TwipPoint{t.toolkit.rows[k]->left, t.toolkit.rows[k]->top}), RowPlace(k));
+    EXPECT_EQ(
+        (TwipPoint{t.toolkit.rows[std::size_t(k)]->left, t.toolkit.rows[std::size_t(k)]->top}),
+        RowPlace(k));
   }
 }
 
@@ -232,20 +235,20 @@ TEST(LottoFormPrintTest, PrintingOnWritesHeaderAndEachGameAsShownAndPrintsOnceOn
     if (auto* line = std::get_if<PrintedLine>(&s)) lines.push_back(*line);
   }
   ASSERT_EQ(lines.size(), 3u + 2 * 20);
-  EXPECT_EQ(lines[0].segments.at(0).text, kPrintHeaderTitle);
-  EXPECT_EQ(lines[1].segments.at(0).text, kPrintHeaderWish);
+  EXPECT_EQ(lines[0].items.at(0).text, kPrintHeaderTitle);
+  EXPECT_EQ(lines[1].items.at(0).text, kPrintHeaderWish);
   // The job goes by the run's name in the print queue.
   EXPECT_NE(t.printer.printed[0].title.find("Lotto - 20 games"), std::string::npos)
       << t.printer.printed[0].title;
-  for (int k = 0; k < 20; ++k) {
+  for (std::size_t k = 0; k < 20; ++k) {
     const PrintedLine& game = lines[3 + 2 * k];
-    EXPECT_EQ(game.segments.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
+    EXPECT_EQ(game.items.at(0).text, "[Game" + NumberText(Narrow<std::int16_t>(k + 1)));
     std::vector<int> printed;
-    for (std::size_t i = 2; i < game.segments.size(); i += 2) {
-      printed.push_back(std::stoi(game.segments[i].text));
+    for (std::size_t i = 2; i < game.items.size(); i += 2) {
+      printed.push_back(std::stoi(game.items[i].text));
     }
     EXPECT_EQ(printed, NumbersOfCaption(t.toolkit.rows[k]->caption)) << k;
-    EXPECT_TRUE(lines[4 + 2 * k].segments.empty());
+    EXPECT_TRUE(lines[4 + 2 * k].items.empty());
   }
   // Print stays enabled and the rows stay; pressing it again sends nothing more.
   ExpectShowing(t, 20);

@@ -78,7 +78,7 @@ std::string Broken(Program& p, const Model& model) {
     return "label array size";
   }
   for (int k = 0; k < p.form.MaxID; ++k) {
-    const FakeControl& row = *p.toolkit.rows[k];
+    const FakeControl& row = *p.toolkit.rows[std::size_t(k)];
     if (!row.visible) return "row " + std::to_string(k) + " hidden";
     if (!(TwipPoint{row.left, row.top} == RowPlace(k))) {
       return "row " + std::to_string(k) + " misplaced";

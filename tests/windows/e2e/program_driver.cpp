@@ -124,6 +124,9 @@ void Screenshot(HWND window, const wchar_t* path) {
 
 }  // namespace
 
+// The entry point of a -municode program; the compiler does not know it as main.
+int wmain(int argc, wchar_t** argv);
+
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
     std::fputs("usage: program_driver program.exe [screenshot.bmp]\n", stderr);

@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"QueueRemovedAfterAPrint", When::kAfterAPrint, kRefused, RemoveQueue, AddQueue},
         Fault{"QueueRejectsJobs", When::kAfterAPrint, kRefused, Reject, Accept},
         Fault{"ServerStoppedAfterAPrint", When::kAfterAPrint, kRefused, Stop, Restart}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMended) {
   const Fault& fault = GetParam();

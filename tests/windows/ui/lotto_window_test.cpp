@@ -62,7 +62,7 @@ void Key(HWND dialog, WPARAM key, bool alt = false) {
   HWND target = GetFocus() ? GetFocus() : dialog;
   const LPARAM context = alt ? (LPARAM(1) << 29) : 0;
   PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, context | 1);
-  if (alt) PostMessageW(target, WM_SYSCHAR, std::tolower(int(key)), context | 1);
+  if (alt) PostMessageW(target, WM_SYSCHAR, WPARAM(std::tolower(int(key))), context | 1);
   PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, context | (LPARAM(3) << 30) | 1);
   Pump(dialog);
 }
@@ -272,7 +272,7 @@ TEST_F(LottoWindowTest, ClicksMakeARunOfRowsInTwoColumnsAndClearTakesThemAway) {
   EXPECT_EQ(window.form().MaxID, 20);
 
   Click(ControlId::cmdClear);
-  for (int k = 1; k < 20; ++k) EXPECT_FALSE(IsWindow(rows[k])) << k;
+  for (std::size_t k = 1; k < 20; ++k) EXPECT_FALSE(IsWindow(rows[k])) << k;
   EXPECT_TRUE(IsWindow(rows[0]));
   EXPECT_FALSE(IsWindowVisible(rows[0]));
   EXPECT_EQ(TextOf(rows[0]), "");
@@ -443,9 +443,10 @@ TEST_F(LottoWindowTest, TheCountAndTheScrollBarAreNamedByTheirLabel) {
   for (ControlId id : {ControlId::txtHowMany, ControlId::hsbHowMany}) {
     SCOPED_TRACE(DesignOf(id).name);
     IAccessible* accessible = nullptr;
-    ASSERT_EQ(AccessibleObjectFromWindow(c(id), OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&accessible)),
-              S_OK);
+    ASSERT_EQ(
+        AccessibleObjectFromWindow(c(id), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&accessible)),
+        S_OK);
     VARIANT self;
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
