@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "engine/lottery_random_source.h"
 #include "engine/narrow.h"
@@ -116,6 +118,10 @@ struct RunCase {
   ControlId option;
   GameKind kind;
   int games;
+
+  friend void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.games << " " << GameKindName(c.kind);
+  }
 };
 
 class LottoFormRunTest : public ::testing::TestWithParam<RunCase> {};
@@ -144,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(EachGameAndCount, LottoFormRunTest,
                                            RunCase{ControlId::opt5, GameKind::Fantasy5, 10},
                                            RunCase{ControlId::opt4, GameKind::Pick4, 11},
                                            RunCase{ControlId::opt3, GameKind::Pick3, 20},
-                                           RunCase{ControlId::opt6, GameKind::Lotto, 20}));
+                                           RunCase{ControlId::opt6, GameKind::Lotto, 20}),
+                         [](const auto& instance) {
+                           return std::string(GameKindName(instance.param.kind)) + "_" +
+                                  std::to_string(instance.param.games);
+                         });
 
 TEST(LottoFormTest, RunLocksInOrderThenShowsEachRowBeforeItsCaption) {
   FormUnderTest t;
@@ -378,7 +388,12 @@ TEST_P(LottoFormCentringTest, TopThenLeftAreHalfTheDifferencesOrTheEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LottoFormCentringTest,
                          ::testing::Values(TwipSize{19200, 14400}, TwipSize{9600, 7125},
-                                           TwipSize{6000, 4500}, TwipSize{6000, 14400}));
+                                           TwipSize{6000, 4500}, TwipSize{6000, 14400}),
+                         [](const auto& instance) {
+                           return std::to_string(static_cast<int>(instance.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(instance.param.height)) +
+                                  "_twips";
+                         });
 
 }  // namespace
 }  // namespace drawmate::testing
