@@ -6,7 +6,8 @@
 //
 //   row  7  -  23  -  41  -  2  -  49  -  15     (the rows, in game order)
 //   state print=1 clear=1 quick=0                (after the run)
-//   message The games could not be printed. ...  (when printing failed)
+//   message The games could not be printed. ...  (each message box, closed)
+//   error Print did not return                   (what went wrong, if anything)
 //   exit 0                                       (the program's exit status)
 //
 //   program_driver.exe Z:\...\drawmate-zuvivad.exe [screenshot.bmp]
@@ -122,6 +123,34 @@ void Screenshot(HWND window, const wchar_t* path) {
   ReleaseDC(nullptr, screen);
 }
 
+// Presses a button as a user would and waits until its handler has returned:
+// the click is sent from a thread of our own, and meanwhile any message box of
+// the program's (a failed print holds the handler until it is closed) is
+// reported and closed. False when the handler has not returned after a minute,
+// far longer than any wait the program allows itself.
+bool Press(HWND button) {
+  struct Click {
+    static DWORD WINAPI Send(void* button) {
+      SendMessageW(static_cast<HWND>(button), BM_CLICK, 0, 0);
+      return 0;
+    }
+  };
+  const HANDLE sender = CreateThread(nullptr, 0, Click::Send, button, 0, nullptr);
+  if (!sender) return false;
+  bool returned = false;
+  for (int i = 0; i < 600 && !returned; ++i) {
+    returned = WaitForSingleObject(sender, 100) == WAIT_OBJECT_0;
+    if (HWND box = FindWindowW(L"#32770", L"Drawmate Zuvivad")) {
+      wchar_t text[512] = {};
+      GetDlgItemTextW(box, 0xFFFF, text, 512);
+      std::printf("message %s\n", Narrowed(text).c_str());
+      SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_NORMAL, 5000, nullptr);
+    }
+  }
+  CloseHandle(sender);
+  return returned;
+}
+
 }  // namespace
 
 // The entry point of a -municode program; the compiler does not know it as main.
@@ -172,7 +201,7 @@ int wmain(int argc, wchar_t** argv) {
   SendMessageW(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20),
                reinterpret_cast<LPARAM>(found.scroll_bar));
   SendMessageW(found.buttons["&Lotto"], BM_CLICK, 0, 0);
-  SendMessageW(found.buttons["Do &Quick Picks"], BM_CLICK, 0, 0);
+  if (!Press(found.buttons["Do &Quick Picks"])) std::printf("error Do Quick Picks did not return\n");
 
   found = Controls(window);
   for (const std::string& row : Rows(window, found)) std::printf("row %s\n", row.c_str());
@@ -184,20 +213,7 @@ int wmain(int argc, wchar_t** argv) {
     Sleep(300);
     Screenshot(window, argv[2]);
   }
-  // Print returns once the job is with the spooler; a message box about a
-  // failed print holds it until closed, so it is reported and closed.
-  PostMessageW(found.buttons["&Print"], BM_CLICK, 0, 0);
-  for (int i = 0; i < 100; ++i) {
-    Sleep(100);
-    if (HWND box = FindWindowW(L"#32770", L"Drawmate Zuvivad")) {
-      wchar_t text[512] = {};
-      GetDlgItemTextW(box, 0xFFFF, text, 512);
-      std::printf("message %s\n", Narrowed(text).c_str());
-      PostMessageW(box, WM_COMMAND, IDOK, 0);
-      break;
-    }
-    if (IsWindowEnabled(found.buttons["&Clear"])) break;  // Print has finished
-  }
+  if (!Press(found.buttons["&Print"])) std::printf("error Print did not return\n");
 
   // Exit ends the program inside its own handler: nothing comes back to wait for.
   PostMessageW(found.buttons["E&xit"], BM_CLICK, 0, 0);
