@@ -4,10 +4,13 @@
 
 #include "engine/lottery_random_source.h"
 #include "print/windows/default_printer_device.h"
+#include "print/windows/print_process.h"
 #include "ui/win32/lotto_window.h"
 #include "ui/win32/win32_platform.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  // Started again by itself to print one job, without a window.
+  if (const std::optional<int> status = drawmate::ServePrintJobIfAsked()) return *status;
   drawmate::LotteryRandomSource source;
   // The print system is touched only when the user first prints.
   drawmate::DefaultPrinterDevice printer;

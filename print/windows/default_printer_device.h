@@ -9,8 +9,9 @@
 // Nothing of the print system is loaded before the first Print. The job
 // counts as handed over only when EndDoc says the spooler took it; otherwise
 // the reason carries the system's own words. The spooler's calls do not time
-// out, so the job runs on a thread of its own and Print gives up waiting on it
-// after kPatience; until that thread is done, Print refuses new jobs.
+// out, so each job runs in a process of its own (print_process.h) and Print
+// gives up waiting on it after kPatience; until that process has ended, Print
+// refuses new jobs.
 #pragma once
 
 #include <chrono>
@@ -31,7 +32,7 @@ class DefaultPrinterDevice final : public PrinterDevice {
 
  private:
   struct Attempt;
-  std::shared_ptr<Attempt> late_;  // a job given up on, until it is done
+  std::unique_ptr<Attempt> late_;  // a job given up on, until its process has ended
 };
 
 }  // namespace drawmate

@@ -18,7 +18,8 @@ using GetDefaultPrinterFunction = BOOL(WINAPI*)(LPWSTR, LPDWORD);
 
 // The spooler's library is loaded on the first print, not when the program
 // starts: most starts print nothing, and under Wine the library asks the print
-// server for all its printers as soon as it is loaded.
+// server for all its printers as soon as it is loaded (which is why the job
+// runs in a process of its own).
 GetDefaultPrinterFunction SpoolerGetDefaultPrinter() {
   static const GetDefaultPrinterFunction function = [] {
     const HMODULE spooler = LoadLibraryW(L"winspool.drv");

@@ -143,7 +143,9 @@ bool Press(HWND button) {
     if (HWND box = FindWindowW(L"#32770", L"Drawmate Zuvivad")) {
       wchar_t text[512] = {};
       GetDlgItemTextW(box, 0xFFFF, text, 512);
-      std::printf("message %s\n", Narrowed(text).c_str());
+      std::string said = Narrowed(text);
+      std::replace(said.begin(), said.end(), '\n', ' ');  // one line per box
+      std::printf("message %s\n", said.c_str());
       SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_NORMAL, 5000, nullptr);
     }
   }
@@ -201,7 +203,8 @@ int wmain(int argc, wchar_t** argv) {
   SendMessageW(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20),
                reinterpret_cast<LPARAM>(found.scroll_bar));
   SendMessageW(found.buttons["&Lotto"], BM_CLICK, 0, 0);
-  if (!Press(found.buttons["Do &Quick Picks"])) std::printf("error Do Quick Picks did not return\n");
+  if (!Press(found.buttons["Do &Quick Picks"]))
+    std::printf("error Do Quick Picks did not return\n");
 
   found = Controls(window);
   for (const std::string& row : Rows(window, found)) std::printf("row %s\n", row.c_str());

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tests/support/fault_proxy.h"
 #include "tests/support/game_checks.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"
+#include "tests/support/wine_session_settings.h"
 
 namespace drawmate {
 namespace {
@@ -18,9 +20,10 @@ namespace {
 using testing::PrivateCups;
 
 struct Report {
-  std::vector<std::string> rows;
+  std::vector<std::string> rows, messages, errors;
   std::string state;
   int exit_status = -1;
+  std::string out;  // all of it, for a failure's message
 };
 
 Report ParseReport(const std::string& out) {
@@ -29,10 +32,29 @@ Report ParseReport(const std::string& out) {
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.rfind("row ", 0) == 0) report.rows.push_back(line.substr(4));
+    if (line.rfind("message ", 0) == 0) report.messages.push_back(line.substr(8));
+    if (line.rfind("error ", 0) == 0) report.errors.push_back(line.substr(6));
     if (line.rfind("state ", 0) == 0) report.state = line.substr(6);
     if (line.rfind("exit ", 0) == 0) report.exit_status = std::stoi(line.substr(5));
   }
+  report.out = out;
   return report;
+}
+
+// Runs the driver on the program, with the print server that CUPS_SERVER
+// names now; the driver's own failure fails the test.
+Report DriveTheProgram() {
+  const testing::ProcessResult run = testing::RunProcess(
+      {DRAWMATE_WINE_RUN, DRAWMATE_DRIVER, std::string("Z:") + DRAWMATE_PROGRAM});
+  EXPECT_EQ(run.exit_status, 0) << run.out << run.err;
+  return ParseReport(run.out);
+}
+
+void ExpectTwentyLottoRows(const Report& report) {
+  ASSERT_EQ(report.rows.size(), 20u) << report.out;
+  for (const std::string& row : report.rows) {
+    EXPECT_TRUE(testing::IsValidGame(GameKind::Lotto, testing::NumbersOfCaption(row))) << row;
+  }
 }
 
 TEST(WindowsProgramTest, TwentyLottoGamesPrintedAsShownAndExitEndsWithStatusZero) {
@@ -41,14 +63,10 @@ TEST(WindowsProgramTest, TwentyLottoGamesPrintedAsShownAndExitEndsWithStatusZero
   if (!cups) GTEST_SKIP() << "no private print server: " << why;
   ASSERT_TRUE(std::getenv("DRAWMATE_WINE_SESSION")) << "run from ctest: it needs the Wine session";
 
-  const testing::ProcessResult run = testing::RunProcess(
-      {DRAWMATE_WINE_RUN, DRAWMATE_DRIVER, std::string("Z:") + DRAWMATE_PROGRAM});
-  ASSERT_EQ(run.exit_status, 0) << run.out << run.err;
-  const Report report = ParseReport(run.out);
-  ASSERT_EQ(report.rows.size(), 20u) << run.out;
-  for (const std::string& row : report.rows) {
-    EXPECT_TRUE(testing::IsValidGame(GameKind::Lotto, testing::NumbersOfCaption(row))) << row;
-  }
+  const Report report = DriveTheProgram();
+  ExpectTwentyLottoRows(report);
+  EXPECT_TRUE(report.messages.empty()) << report.out;
+  EXPECT_TRUE(report.errors.empty()) << report.out;
   EXPECT_EQ(report.state, "print=1 clear=1 quick=0");
   EXPECT_EQ(report.exit_status, 0);
 
@@ -70,6 +88,32 @@ TEST(WindowsProgramTest, TwentyLottoGamesPrintedAsShownAndExitEndsWithStatusZero
     ASSERT_NE(at, std::string::npos) << "game " << g + 1 << " (" << line << ") in\n" << text;
   }
   EXPECT_EQ(cups->CapturedJobs(2, std::chrono::milliseconds(1000)).size(), 1u);
+}
+
+// A print server that takes the connection and never answers: Print gives up
+// in time with a message, the window goes on answering with its games on
+// show, and Exit ends the program although its print job is still waiting on
+// the server.
+TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAndExits) {
+  std::string why;
+  auto cups = PrivateCups::Start(&why);
+  if (!cups) GTEST_SKIP() << "no private print server: " << why;
+  ASSERT_TRUE(std::getenv("DRAWMATE_WINE_SESSION")) << "run from ctest: it needs the Wine session";
+  testing::FaultProxy proxy(cups->folder() + "/cups.sock");
+  proxy.Set(testing::FaultProxy::Fault::kSilentBeforeRequest);
+  const Report report = [&] {
+    const testing::WineSessionSettings silent({{"CUPS_SERVER", proxy.socket_path()}});
+    return DriveTheProgram();
+  }();
+
+  ExpectTwentyLottoRows(report);
+  EXPECT_TRUE(report.errors.empty()) << report.out;
+  ASSERT_EQ(report.messages.size(), 1u) << report.out;
+  EXPECT_EQ(report.messages[0],
+            "The games could not be printed.  The print system did not answer in time.");
+  EXPECT_EQ(report.state, "print=1 clear=1 quick=0");
+  EXPECT_EQ(report.exit_status, 0);
+  EXPECT_EQ(cups->JobCount(), 0u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "print/print_job.h"
 #include "print/windows/default_printer_device.h"
+#include "print/windows/print_process.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ drawmate::PickSet GameNumbers(int game) {
 }  // namespace
 
 int main() {
+  if (const std::optional<int> status = drawmate::ServePrintJobIfAsked()) return *status;
   drawmate::DefaultPrinterDevice device;
   drawmate::PrintJob job(device);
   std::string command;

@@ -269,12 +269,10 @@ TEST_F(GdiPrintingTest, TwoRunsMakeTwoJobsEachNumberedFromOne) {
   EXPECT_EQ(JobTitle(jobs[1]), "Drawmate Zuvivad");  // a job nobody named
 }
 
-// Wine takes the print server's printers in once per program, when the
-// spooler's library is loaded (on the first print), and the program keeps that
-// view: a printer that was missing then stays missing to it, and one that was
-// there stays there even when the server loses it (the job is then refused at
-// StartDocW or EndDoc). So a fault is made either before the program's first
-// print or after it.
+// Wine takes the print server's printers in when the spooler's library is
+// loaded, and each job loads it afresh in a process of its own: a fault made
+// before the program's first print or after a good one is seen by the next
+// print, and so is the mending.
 enum class When { kBeforeTheFirstPrint, kAfterAPrint };
 
 struct Fault {
@@ -303,14 +301,15 @@ class GdiFaultTest : public GdiPrintingTest, public ::testing::WithParamInterfac
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, GdiFaultTest,
-    ::testing::Values(
-        Fault{"NoDefaultPrinter", When::kBeforeTheFirstPrint, "There is no default printer.",
-              RemoveQueue, AddQueue},
-        Fault{"ServerStopped", When::kBeforeTheFirstPrint, "There is no default printer.", Stop,
-              Restart},
-        Fault{"QueueRemovedAfterAPrint", When::kAfterAPrint, kRefused, RemoveQueue, AddQueue},
-        Fault{"QueueRejectsJobs", When::kAfterAPrint, kRefused, Reject, Accept},
-        Fault{"ServerStoppedAfterAPrint", When::kAfterAPrint, kRefused, Stop, Restart}),
+    ::testing::Values(Fault{"NoDefaultPrinter", When::kBeforeTheFirstPrint,
+                            "There is no default printer.", RemoveQueue, AddQueue},
+                      Fault{"ServerStopped", When::kBeforeTheFirstPrint,
+                            "There is no default printer.", Stop, Restart},
+                      Fault{"QueueRemovedAfterAPrint", When::kAfterAPrint,
+                            "There is no default printer.", RemoveQueue, AddQueue},
+                      Fault{"QueueRejectsJobs", When::kAfterAPrint, kRefused, Reject, Accept},
+                      Fault{"ServerStoppedAfterAPrint", When::kAfterAPrint,
+                            "There is no default printer.", Stop, Restart}),
     [](const auto& instance) { return instance.param.name; });
 
 TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMended) {
@@ -338,12 +337,6 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
 
   fault.mend(*cups_);
   const std::size_t known_after_mending = cups_->JobCount();  // a new queue has no history
-  if (fault.when == When::kBeforeTheFirstPrint) {
-    // The running program cannot see the mended printer under Wine (above):
-    // a program started now prints the same run.
-    console_.reset();
-    ASSERT_EQ(Run(20), games);
-  }
   const Finished again = Finish();
   ASSERT_TRUE(again.handed_over) << again.reply;
   EXPECT_FALSE(again.holding);
@@ -354,9 +347,8 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
 }
 
 // A print server that takes the connection and then says nothing: the
-// spooler's calls wait on it without end, and FinishJob must not. (Wine's
-// spooler stays stuck on it for the rest of the program, so there is no
-// mending it in the same program.)
+// spooler's calls wait on it without end, and FinishJob must not; nor may a
+// second FinishJob start another job while the first is still waiting.
 TEST_F(GdiPrintingTest, SilentPrintServerIsReportedInTimeAndTheDocumentKept) {
   testing::FaultProxy proxy(cups_->folder() + "/cups.sock");
   proxy.Set(testing::FaultProxy::Fault::kSilentBeforeRequest);
