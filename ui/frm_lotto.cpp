@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "engine/pick_text.h"
+#include "ui/bordered_label.h"
 #include "ui/built_in_artwork.h"
 #include "ui/desktop_scale.h"
 #include "ui/flag_background.h"
@@ -101,11 +102,15 @@ QRadioButton* OptionButton(QWidget* parent, const ControlDesign& design) {
   return option;
 }
 
+QLabel* NewLabel(const QString& caption, bool border, QWidget* parent) {
+  if (border) return new BorderedLabel(caption, parent);
+  return new QLabel(caption, parent);
+}
+
 QLabel* Label(QWidget* parent, const ControlDesign& design) {
-  auto* label = new QLabel(QString::fromUtf8(design.caption), parent);
+  auto* label = NewLabel(QString::fromUtf8(design.caption), design.border, parent);
   label->setAlignment(design.align == TextAlign::kCentre ? Qt::AlignCenter
                                                          : Qt::AlignLeft | Qt::AlignVCenter);
-  if (design.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   return label;
 }
 
@@ -389,11 +394,10 @@ void frmLotto::ShowBusy(bool busy) {
 
 Control& frmLotto::LoadRow(int k) {
   const QLabel* model = lblSet[0];
-  auto* row = new QLabel(model->text(), model->parentWidget());
+  auto* row = NewLabel(model->text(), DesignOf(ControlId::lblSet).border, model->parentWidget());
   row->setObjectName(model->objectName());
   row->setProperty("index", k);
   row->setAlignment(model->alignment());
-  row->setFrameStyle(model->frameStyle());
   row->setPalette(model->palette());
   row->setAutoFillBackground(model->autoFillBackground());
   row->setFont(model->font());

@@ -10,7 +10,6 @@
 //   SetTwipsPerPixel(window, 10.0);   // then PlaceAgainInTwips(button)
 #pragma once
 
-#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
@@ -26,43 +25,22 @@ inline int TwipsToPixels(double twips, double twips_per_pixel = kTwipsPerPixel) 
 
 // The ratio of the window that `w` belongs to: the designed 15 unless the
 // window was given another.
-inline double TwipsPerPixelOf(const QWidget* w) {
-  const QVariant ratio = w->window()->property("twipsPerPixel");
-  return ratio.isValid() ? ratio.toDouble() : kTwipsPerPixel;
-}
-
-inline void SetTwipsPerPixel(QWidget* window, double twips_per_pixel) {
-  window->setProperty("twipsPerPixel", twips_per_pixel);
-}
+double TwipsPerPixelOf(const QWidget* w);
+void SetTwipsPerPixel(QWidget* window, double twips_per_pixel);
 
 inline int TwipsToPixels(const QWidget* w, double twips) {
   return TwipsToPixels(twips, TwipsPerPixelOf(w));
 }
 
-inline double LeftInTwips(const QWidget* w) { return w->property("twipsLeft").toDouble(); }
-inline double TopInTwips(const QWidget* w) { return w->property("twipsTop").toDouble(); }
-inline double WidthInTwips(const QWidget* w) { return w->property("twipsWidth").toDouble(); }
-inline double HeightInTwips(const QWidget* w) { return w->property("twipsHeight").toDouble(); }
-inline bool IsPlacedInTwips(const QWidget* w) { return w->property("twipsWidth").isValid(); }
+double LeftInTwips(const QWidget* w);
+double TopInTwips(const QWidget* w);
+double WidthInTwips(const QWidget* w);
+double HeightInTwips(const QWidget* w);
+bool IsPlacedInTwips(const QWidget* w);
 
-inline void SetLeftInTwips(QWidget* w, double twips) {
-  w->setProperty("twipsLeft", twips);
-  w->move(TwipsToPixels(w, twips), w->y());
-}
-
-inline void SetTopInTwips(QWidget* w, double twips) {
-  w->setProperty("twipsTop", twips);
-  w->move(w->x(), TwipsToPixels(w, twips));
-}
-
-inline void PlaceInTwips(QWidget* w, double left, double top, double width, double height) {
-  w->setProperty("twipsLeft", left);
-  w->setProperty("twipsTop", top);
-  w->setProperty("twipsWidth", width);
-  w->setProperty("twipsHeight", height);
-  w->setGeometry(TwipsToPixels(w, left), TwipsToPixels(w, top), TwipsToPixels(w, width),
-                 TwipsToPixels(w, height));
-}
+void SetLeftInTwips(QWidget* w, double twips);
+void SetTopInTwips(QWidget* w, double twips);
+void PlaceInTwips(QWidget* w, double left, double top, double width, double height);
 
 // After the window's ratio changed: the same twips, the pixels they now make.
 inline void PlaceAgainInTwips(QWidget* w) {
