@@ -17,6 +17,7 @@
 #include "ui/flag_background.h"
 #include "ui/menu_keyboard.h"
 #include "ui/scroll_bar_keys.h"
+#include "ui/strip_painter.h"
 #include "ui/twips.h"
 
 namespace drawmate {
@@ -232,6 +233,7 @@ void frmLotto::CreateControls() {
   // then the arrows, Page Up and Down, Home and End set the count.
   hsbHowMany->setFocusPolicy(Qt::ClickFocus);
   new ScrollBarKeys(hsbHowMany);
+  new StripPainter(hsbHowMany);
   lblHowMany->setBuddy(hsbHowMany);
   // A disabled label's own access key is never delivered; the window takes
   // the same key and does what the buddy would.

@@ -1,0 +1,34 @@
+// Has a widget paint itself in narrow strips, each no more than 64 device
+// pixels wide, which together make the pixels it paints in one go. The
+// toolkit's raster painter shares out any line of translucent pixels longer
+// than about a hundred among a pool of threads; the style draws the scroll
+// bar's edges as such lines, and waking the pool on every repaint cost more
+// time than the painting (and more on a busy two-core machine). A strip's
+// lines are short enough to be painted where they are asked for. On a screen
+// of a fractional number of device pixels to the pixel the widget paints in
+// one go, as before.
+//
+//   new StripPainter(hsbHowMany);   // the scroll bar owns it
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+namespace drawmate {
+
+class StripPainter final : public QObject {
+ public:
+  explicit StripPainter(QWidget* widget);
+
+  // The widest strip, in device pixels.
+  static constexpr int kStripWidth = 64;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* widget_;
+  bool painting_strips_ = false;
+};
+
+}  // namespace drawmate
