@@ -4,10 +4,13 @@
 // Damage event on the window before it falls quiet), with the CPU time and the
 // peak resident memory that the start cost.
 //
-//   startup_bench RUNS PROGRAM FLOOR... [--peers PEER...]   (DISPLAY names the X server)
+//   startup_bench RUNS PROGRAM FLOOR... [--peers PEER...] [--json FILE]
+//   (DISPLAY names the X server; a Windows program runs as "wine64 prog.exe")
 //
 // A program is a command line split at spaces. Prints the medians of each and
 // the first program's ratios to each floor; peers are only shown beside them.
+// FILE gets the medians in Google Benchmark's JSON form (the time to drawn as
+// real_time, the CPU as cpu_time), for bench/summarise.py.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,21 +174,38 @@ bool OpenDisplay(Display* d) {
   return true;
 }
 
+// What JSON needs escaped in a program's name.
+std::string JsonString(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> programs;
   std::size_t floors_end = 0;
+  std::string json_path;
+  bool json_named = true;
   for (int i = 2; i < argc; ++i) {
-    if (std::string(argv[i]) == "--peers") {
+    const std::string arg = argv[i];
+    if (arg == "--peers") {
       floors_end = programs.size();
-      continue;
+    } else if (arg == "--json") {
+      json_path = i + 1 < argc ? argv[++i] : "";
+      json_named &= !json_path.empty();
+    } else {
+      programs.push_back(arg);
     }
-    programs.push_back(argv[i]);
   }
   if (floors_end == 0) floors_end = programs.size();
-  if (argc < 4 || floors_end < 2) {
-    std::fputs("usage: startup_bench RUNS PROGRAM FLOOR... [--peers PEER...]\n", stderr);
+  if (argc < 4 || floors_end < 2 || !json_named) {
+    std::fputs("usage: startup_bench RUNS PROGRAM FLOOR... [--peers PEER...] [--json FILE]\n",
+               stderr);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -224,7 +245,25 @@ int main(int argc, char** argv) {
                 ratio(&Figures::ms_to_mapped), ratio(&Figures::ms_to_drawn),
                 ratio(&Figures::cpu_ms), ratio(&Figures::peak_mib));
   }
-  std::printf("  targets to minimal_text_window: drawn 1.10, CPU 1.15, peak memory 1.05\n");
   xcb_disconnect(d.x);
-  return 0;
+  if (json_path.empty()) return 0;
+  std::ofstream json(json_path);
+  json << "{\"benchmarks\": [\n";
+  for (std::size_t which = 0; which < n; ++which) {
+    char figures[320];
+    std::snprintf(
+        figures, sizeof figures,
+        "\"real_time\": %.3f, \"cpu_time\": %.3f, \"mapped_ms\": %.3f, "
+        "\"peak_mib\": %.3f, \"label\": \"to drawn; CPU %.1f ms, mapped %.1f ms, peak %.1f MiB\"",
+        median(which, &Figures::ms_to_drawn), median(which, &Figures::cpu_ms),
+        median(which, &Figures::ms_to_mapped), median(which, &Figures::peak_mib),
+        median(which, &Figures::cpu_ms), median(which, &Figures::ms_to_mapped),
+        median(which, &Figures::peak_mib));
+    json << "  {\"run_name\": " << JsonString("start-up/" + ShortName(programs[which]))
+         << ", \"aggregate_name\": \"median\", \"time_unit\": \"ms\", " << figures << "}"
+         << (which + 1 < n ? ",\n" : "\n");
+  }
+  json << "]}\n";
+  json.close();
+  return json ? 0 : 1;
 }
