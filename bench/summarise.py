@@ -2,7 +2,8 @@
 
 Reads Google Benchmark's JSON files, and the start-up medians that
 startup_bench writes in the same form (the time to drawn as real_time, the
-CPU as cpu_time, the peak memory as peak_mib).
+CPU as cpu_time, the peak memory as peak_mib, and for Windows programs
+under Wine the wineserver's CPU beside it).
 """
 import json
 import sys
@@ -23,6 +24,8 @@ RATIOS = [
      "start-up/minimal_window.exe", "real_time"),
     ("Windows start-up CPU / Win32 window", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_window.exe", "cpu_time"),
+    ("Windows start-up CPU with wineserver's / Win32 window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_window.exe", "cpu_with_server_ms"),
     ("Windows start-up peak memory / Win32 window", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_window.exe", "peak_mib"),
 ]
@@ -42,5 +45,5 @@ for name, b in medians.items():
     print(f"  {name:<45} {b['real_time']:12.1f} {b['time_unit']}  {label}")
 print("ratios:")
 for label, a, b, figure in RATIOS:
-    if a in medians and b in medians:
+    if figure in medians.get(a, {}) and figure in medians.get(b, {}):
         print(f"  {label:<50} {medians[a][figure] / medians[b][figure]:7.2f}")
