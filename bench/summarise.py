@@ -24,7 +24,7 @@ RATIOS = [
      "start-up/minimal_window.exe", "real_time"),
     ("Windows start-up CPU / Win32 window", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_window.exe", "cpu_time"),
-    ("Windows start-up CPU with wineserver's / Win32 window", "start-up/drawmate-zuvivad.exe",
+    ("Windows start-up CPU + wineserver / Win32 window", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_window.exe", "cpu_with_server_ms"),
     ("Windows start-up peak memory / Win32 window", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_window.exe", "peak_mib"),
