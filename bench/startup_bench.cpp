@@ -4,10 +4,16 @@
 // Damage event on the window before it falls quiet), with the CPU time and the
 // peak resident memory that the start cost.
 //
-//   startup_bench RUNS PROGRAM FLOOR... [--peers PEER...]   (DISPLAY names the X server)
+//   startup_bench RUNS PROGRAM FLOOR... [--peers PEER...] [--server PID] [--json FILE]
+//   (DISPLAY names the X server; a Windows program runs as "wine64 prog.exe")
 //
 // A program is a command line split at spaces. Prints the medians of each and
 // the first program's ratios to each floor; peers are only shown beside them.
+// PID is a server that the programs make work for (Wine's wineserver does the
+// part of a Windows program's start that a Windows kernel would): the CPU time
+// it spends during each start is shown beside the program's own. FILE gets
+// the figures in Google Benchmark's JSON form (the time to drawn as real_time,
+// the program's CPU as cpu_time), for bench/summarise.py.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +48,7 @@ struct Figures {
   double ms_to_drawn = 0;
   double cpu_ms = 0;
   double peak_mib = 0;
+  double server_cpu_ms = 0;
 };
 
 struct Display {
@@ -50,6 +58,23 @@ struct Display {
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The CPU time that process `pid` has used so far; 0 when it cannot be read.
+double ProcessCpuMs(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the command name (which may hold spaces) from the state
+  // on; user and system time are the 12th and 13th of them.
+  const std::size_t after_name = line.rfind(')');
+  if (after_name == std::string::npos) return 0;
+  std::istringstream fields(line.substr(after_name + 2));
+  std::string field;
+  for (int i = 0; i < 11 && fields >> field;) ++i;
+  double user = 0, system = 0;
+  if (!(fields >> user >> system)) return 0;
+  return (user + system) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 std::vector<std::string> Words(const std::string& command) {
   std::istringstream in(command);
@@ -77,13 +102,14 @@ xcb_generic_event_t* NextEvent(xcb_connection_t* x, Clock::time_point deadline) 
 // Starts `command`, watches every top-level window it creates for damage,
 // and ends it once its mapped window has been quiet for kQuiet. The program
 // is killed outright, so that its CPU time holds no orderly shutdown.
-bool StartOnce(const Display& d, const std::string& command, Figures* out) {
+bool StartOnce(const Display& d, pid_t server, const std::string& command, Figures* out) {
   std::vector<std::string> words = Words(command);
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (auto& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 
+  const double server_before = server ? ProcessCpuMs(server) : 0;
   const auto begin = Clock::now();
   pid_t pid = 0;
   // What the programs say (a peer's first-start notes, say) would only clutter the table.
@@ -137,12 +163,65 @@ bool StartOnce(const Display& d, const std::string& command, Figures* out) {
   out->ms_to_drawn = Ms(drawn - begin);
   out->cpu_ms = cpu(usage.ru_utime) + cpu(usage.ru_stime);
   out->peak_mib = static_cast<double>(usage.ru_maxrss) / 1024;
+  out->server_cpu_ms = server ? ProcessCpuMs(server) - server_before : 0;
   return shown != XCB_NONE;
+}
+
+// What JSON needs escaped in a program's name.
+std::string JsonString(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '"';
 }
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// What a program's starts come to: medians, but the mean for the server's CPU,
+// which the system counts in whole clock ticks and only a mean resolves.
+Figures Summarise(const std::vector<Figures>& starts) {
+  auto median = [&](double Figures::*field) {
+    std::vector<double> v;
+    for (const Figures& f : starts) v.push_back(f.*field);
+    return Median(v);
+  };
+  double server_total = 0;
+  for (const Figures& f : starts) server_total += f.server_cpu_ms;
+  return {median(&Figures::ms_to_mapped), median(&Figures::ms_to_drawn), median(&Figures::cpu_ms),
+          median(&Figures::peak_mib), server_total / static_cast<double>(starts.size())};
+}
+
+void WriteJson(std::ostream& json, const std::vector<std::string>& names,
+               const std::vector<Figures>& summaries, bool with_server) {
+  json << "{\"benchmarks\": [\n";
+  for (std::size_t which = 0; which < names.size(); ++which) {
+    const Figures& s = summaries[which];
+    char figures[400];
+    std::snprintf(figures, sizeof figures,
+                  "\"real_time\": %.3f, \"cpu_time\": %.3f, \"mapped_ms\": %.3f, "
+                  "\"peak_mib\": %.3f, \"label\": \"to drawn; CPU %.1f ms, mapped %.1f ms, "
+                  "peak %.1f MiB",
+                  s.ms_to_drawn, s.cpu_ms, s.ms_to_mapped, s.peak_mib, s.cpu_ms, s.ms_to_mapped,
+                  s.peak_mib);
+    json << "  {\"run_name\": " << JsonString("start-up/" + names[which])
+         << ", \"aggregate_name\": \"median\", \"time_unit\": \"ms\", " << figures;
+    if (with_server) {
+      std::snprintf(figures, sizeof figures,
+                    ", server CPU %.1f ms\", \"server_cpu_ms\": %.3f, "
+                    "\"cpu_with_server_ms\": %.3f",
+                    s.server_cpu_ms, s.server_cpu_ms, s.cpu_ms + s.server_cpu_ms);
+      json << figures << "}";
+    } else {
+      json << "\"}";
+    }
+    json << (which + 1 < names.size() ? ",\n" : "\n");
+  }
+  json << "]}\n";
 }
 
 bool OpenDisplay(Display* d) {
@@ -175,16 +254,28 @@ bool OpenDisplay(Display* d) {
 int main(int argc, char** argv) {
   std::vector<std::string> programs;
   std::size_t floors_end = 0;
+  std::string json_path;
+  bool json_named = true;
+  pid_t server = 0;
   for (int i = 2; i < argc; ++i) {
-    if (std::string(argv[i]) == "--peers") {
+    const std::string arg = argv[i];
+    if (arg == "--peers") {
       floors_end = programs.size();
-      continue;
+    } else if (arg == "--server" && i + 1 < argc) {
+      server = static_cast<pid_t>(std::atol(argv[++i]));
+    } else if (arg == "--json") {
+      json_path = i + 1 < argc ? argv[++i] : "";
+      json_named &= !json_path.empty();
+    } else {
+      programs.push_back(arg);
     }
-    programs.push_back(argv[i]);
   }
   if (floors_end == 0) floors_end = programs.size();
-  if (argc < 4 || floors_end < 2) {
-    std::fputs("usage: startup_bench RUNS PROGRAM FLOOR... [--peers PEER...]\n", stderr);
+  if (argc < 4 || floors_end < 2 || !json_named) {
+    std::fputs(
+        "usage: startup_bench RUNS PROGRAM FLOOR... [--peers PEER...] [--server PID] "
+        "[--json FILE]\n",
+        stderr);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -194,37 +285,50 @@ int main(int argc, char** argv) {
   const std::size_t n = programs.size();
   std::vector<std::vector<Figures>> all(n);
   Figures warm;
-  for (const auto& p : programs) StartOnce(d, p, &warm);  // fill the file cache first
+  for (const auto& p : programs) StartOnce(d, server, p, &warm);  // fill the file cache first
   for (int run = 0; run < runs; ++run) {
     for (std::size_t which = 0; which < n; ++which) {
       Figures f;
-      if (!StartOnce(d, programs[which], &f)) {
+      if (!StartOnce(d, server, programs[which], &f)) {
         std::fprintf(stderr, "startup_bench: %s showed no window\n", programs[which].c_str());
         return 1;
       }
       all[which].push_back(f);
     }
   }
-  auto median = [&](std::size_t which, double Figures::*field) {
-    std::vector<double> v;
-    for (const Figures& f : all[which]) v.push_back(f.*field);
-    return Median(v);
-  };
-  std::printf("start-up over %d alternated runs each (medians):\n", runs);
-  std::printf("  %-24s %10s %10s %10s %10s\n", "", "mapped ms", "drawn ms", "CPU ms", "peak MiB");
+  xcb_disconnect(d.x);
+  std::vector<std::string> names;
+  std::vector<Figures> summaries;
   for (std::size_t which = 0; which < n; ++which) {
-    std::printf("  %-24s %10.1f %10.1f %10.1f %10.1f\n", ShortName(programs[which]).c_str(),
-                median(which, &Figures::ms_to_mapped), median(which, &Figures::ms_to_drawn),
-                median(which, &Figures::cpu_ms), median(which, &Figures::peak_mib));
+    names.push_back(ShortName(programs[which]));
+    summaries.push_back(Summarise(all[which]));
+  }
+  const bool with_server = server != 0;
+  std::printf("start-up over %d alternated runs each (medians%s):\n", runs,
+              with_server ? "; the server's CPU a mean" : "");
+  std::printf("  %-24s %10s %10s %10s %10s", "", "mapped ms", "drawn ms", "CPU ms", "peak MiB");
+  if (with_server) std::printf(" %10s", "server CPU");
+  std::printf("\n");
+  auto print_row = [&](const std::string& label, const Figures& s, const char* format) {
+    std::printf("  %-24s", label.c_str());
+    for (double v : {s.ms_to_mapped, s.ms_to_drawn, s.cpu_ms, s.peak_mib}) std::printf(format, v);
+    if (with_server) std::printf(format, s.server_cpu_ms);
+    std::printf("\n");
+  };
+  for (std::size_t which = 0; which < n; ++which) {
+    print_row(names[which], summaries[which], " %10.1f");
   }
   for (std::size_t floor = 1; floor < floors_end; ++floor) {
-    auto ratio = [&](double Figures::*field) { return median(0, field) / median(floor, field); };
-    const std::string label = "ratio to " + ShortName(programs[floor]);
-    std::printf("  %-24s %10.2f %10.2f %10.2f %10.2f\n", label.c_str(),
-                ratio(&Figures::ms_to_mapped), ratio(&Figures::ms_to_drawn),
-                ratio(&Figures::cpu_ms), ratio(&Figures::peak_mib));
+    const Figures& a = summaries[0];
+    const Figures& b = summaries[floor];
+    const Figures ratio{a.ms_to_mapped / b.ms_to_mapped, a.ms_to_drawn / b.ms_to_drawn,
+                        a.cpu_ms / b.cpu_ms, a.peak_mib / b.peak_mib,
+                        a.server_cpu_ms / b.server_cpu_ms};
+    print_row("ratio to " + names[floor], ratio, " %10.2f");
   }
-  std::printf("  targets to minimal_text_window: drawn 1.10, CPU 1.15, peak memory 1.05\n");
-  xcb_disconnect(d.x);
-  return 0;
+  if (json_path.empty()) return 0;
+  std::ofstream json(json_path);
+  WriteJson(json, names, summaries, with_server);
+  json.close();
+  return json ? 0 : 1;
 }

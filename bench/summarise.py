@@ -1,11 +1,33 @@
-"""Prints the median of every benchmark and the ratios that the targets name."""
+"""Prints the median of every benchmark and the ratios that the targets name.
+
+Reads Google Benchmark's JSON files, and the start-up medians that
+startup_bench writes in the same form (the time to drawn as real_time, the
+CPU as cpu_time, the peak memory as peak_mib, and for Windows programs
+under Wine the wineserver's CPU beside it).
+"""
 import json
 import sys
 
 RATIOS = [
-    # (label, numerator, denominator)
-    ("Lotto game / floor (target 1.3)", "BM_DrawPickSet/0", "BM_LottoFloor_ClockThenSevenDependentValues"),
-    ("20 games + Clear / 20 labels (target 2)", "BM_TwentyGamesThenClear/0", "BM_TwentyLabelsFloor"),
+    # (label, numerator, denominator, figure compared)
+    ("Lotto game / floor (target 1.3)", "BM_DrawPickSet/0",
+     "BM_LottoFloor_ClockThenSevenDependentValues", "real_time"),
+    ("20 games + Clear / 20 labels (target 2)", "BM_TwentyGamesThenClear/0",
+     "BM_TwentyLabelsFloor", "real_time"),
+    ("start-up to drawn / text window (target 1.10)", "start-up/drawmate-zuvivad",
+     "start-up/minimal_text_window", "real_time"),
+    ("start-up CPU / text window (target 1.15)", "start-up/drawmate-zuvivad",
+     "start-up/minimal_text_window", "cpu_time"),
+    ("start-up peak memory / text window (target 1.05)", "start-up/drawmate-zuvivad",
+     "start-up/minimal_text_window", "peak_mib"),
+    ("Windows start-up to drawn / Win32 window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_window.exe", "real_time"),
+    ("Windows start-up CPU / Win32 window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_window.exe", "cpu_time"),
+    ("Windows start-up CPU + wineserver / Win32 window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_window.exe", "cpu_with_server_ms"),
+    ("Windows start-up peak memory / Win32 window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_window.exe", "peak_mib"),
 ]
 
 medians = {}
@@ -13,15 +35,15 @@ for path in sys.argv[1:]:
     with open(path) as f:
         for b in json.load(f)["benchmarks"]:
             if b.get("aggregate_name") == "median":
-                label = b.get("label", "")
-                if "pdf_bytes" in b:
-                    label += f" pdf {b['pdf_bytes']:.0f} bytes"
-                medians[b["run_name"]] = (b["real_time"], b["time_unit"], label)
+                medians[b["run_name"]] = b
 
 print("\nmedians:")
-for name, (t, unit, label) in medians.items():
-    print(f"  {name:<45} {t:12.1f} {unit}  {label}")
+for name, b in medians.items():
+    label = b.get("label", "")
+    if "pdf_bytes" in b:
+        label += f" pdf {b['pdf_bytes']:.0f} bytes"
+    print(f"  {name:<45} {b['real_time']:12.1f} {b['time_unit']}  {label}")
 print("ratios:")
-for label, a, b in RATIOS:
-    if a in medians and b in medians:
-        print(f"  {label:<45} {medians[a][0] / medians[b][0]:12.2f}")
+for label, a, b, figure in RATIOS:
+    if figure in medians.get(a, {}) and figure in medians.get(b, {}):
+        print(f"  {label:<50} {medians[a][figure] / medians[b][figure]:7.2f}")

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <span>
 
@@ -32,9 +32,10 @@ class PickNumbers {
   const std::int16_t* end() const { return values_.data() + size_; }
   std::span<const std::int16_t> view() const { return {values_.data(), size_}; }
 
-  // Precondition: size() < kMaxPickCount (checked where asserts are on).
+  // One number past kMaxPickCount would be written outside the array: the
+  // program stops instead, in every build.
   void push_back(std::int16_t value) {
-    assert(size_ < values_.size());
+    if (size_ >= values_.size()) std::abort();
     values_[size_++] = value;
   }
 

@@ -19,10 +19,14 @@ class FlagBackground final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The picture for an area of `size` at `ratio` device pixels to the pixel,
-  // scaled once per size: painting is then always a plain copy of pixels.
-  const QImage& PictureFor(const QSize& size, qreal ratio);
+  // At its own size the picture is painted a band of rows at a time, each
+  // band filled from the built-in runs and copied as it is.
+  void PaintBands(QPainter& painter, const QRegion& region);
+  // At any other size it is scaled once per size: painting is then a plain
+  // copy of pixels.
+  void PaintScaled(QPainter& painter, const QRegion& region, qreal ratio);
 
+  QImage band_;
   QImage scaled_;
 };
 

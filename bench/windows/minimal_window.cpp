@@ -1,6 +1,7 @@
 // The floor for the window's start-up: the least a Win32 program does to show
 // a window of the same size with the same style, built the same way (static,
-// the same manifest and resources). startup_timing.exe measures both.
+// the same manifest and resources). `make bench` times both under Wine to the
+// window drawn (bench/startup_bench); startup_timing.exe times both on Windows.
 #include <windows.h>
 
 namespace {

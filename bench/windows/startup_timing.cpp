@@ -1,6 +1,8 @@
 // Start-up of the Windows program against the floor of a minimal window of the
 // same size (minimal_window.exe), from launch to the window shown, alternated
 // so that both see the same machine. Prints the median of each and the ratio.
+// Only to shown: what a program draws afterwards escapes it, so under Wine the
+// figures to trust are those of `make bench`, which waits for the window drawn.
 //
 //   wine64 startup_timing.exe Z:\...\drawmate-zuvivad.exe Z:\...\minimal_window.exe [rounds]
 //   program  61.3 ms   minimal  55.0 ms   ratio 1.11   (median of 15 launches each)

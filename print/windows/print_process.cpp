@@ -1,7 +1,9 @@
 #include "print/windows/print_process.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cwchar>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -104,8 +106,10 @@ std::unique_ptr<PrintProcess> PrintProcess::Start(const HeldDocument& document) 
   const bool ok =
       CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE,
                      CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr, nullptr, &startup, &started);
-  // The job's ends are the job's alone now: the answer pipe ends when the job does.
+  // The job's ends are the job's alone now: the answer pipe ends when the job
+  // does. And the next job inherits nothing of this one.
   CloseAll({job_input, job_output});
+  SetHandleInformation(give_up, HANDLE_FLAG_INHERIT, 0);
   if (!ok) {
     CloseAll({give_up, document_to, answer});
     return nullptr;

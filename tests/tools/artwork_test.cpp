@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -40,7 +41,7 @@ class ArtworkTest : public ::testing::Test {
 };
 
 TEST_F(ArtworkTest, CommittedFilesAreWhatTheGeneratorDraws) {
-  for (const char* name : {"flag.bmp", "icon.ico", "flag.rgb32", "icon.argb32"}) {
+  for (const char* name : {"flag.bmp", "icon.ico", "flag.runs", "icon.argb32"}) {
     EXPECT_EQ(ReadFile(out_ / name), ReadFile(committed_ / name))
         << name << " differs: run drawmate-artwork ui/resources and commit the result";
   }
@@ -74,14 +75,44 @@ TEST_F(ArtworkTest, IconIs32By32In16ColoursWithTransparentBands) {
   EXPECT_EQ(mask_row(16), 0u);
 }
 
+// The picture's runs spelled out into its rows, top row first; empty where
+// a row's runs do not cover its width exactly or the file ends early.
+std::vector<std::uint32_t> Unrun(const std::string& runs, std::size_t width, std::size_t height) {
+  std::vector<std::uint32_t> pixels;
+  if (runs.size() < 4 * (height + 1)) return {};
+  for (std::size_t y = 0; y < height; ++y) {
+    std::size_t at = Le32(runs, 4 * y);
+    const std::size_t row_end = Le32(runs, 4 * (y + 1));
+    const std::size_t row_full = pixels.size() + width;
+    while (pixels.size() < row_full) {
+      if (at + 2 > row_end) return {};
+      const std::uint16_t head = Le16(runs, at);
+      const std::size_t count = head & 0x7fffu;
+      const bool one_colour = (head & 0x8000u) != 0;
+      at += 2;
+      if (count == 0 || pixels.size() + count > row_full ||
+          at + 4 * (one_colour ? 1 : count) > row_end) {
+        return {};
+      }
+      for (std::size_t i = 0; i < count; ++i)
+        pixels.push_back(Le32(runs, one_colour ? at : at + 4 * i));
+      at += 4 * (one_colour ? 1 : count);
+    }
+    if (at != row_end) return {};
+  }
+  if (Le32(runs, 4 * height) != runs.size()) return {};
+  return pixels;
+}
+
 // The ready pixels against the bitmap files decoded here by hand: the
 // picture's palette entries, row by row from the top, and the icon's 16
 // colours where its mask shows the pixel, nothing (0) where it hides it.
 TEST_F(ArtworkTest, ReadyPixelsAreTheCommittedBitmapsDecoded) {
   const std::string bmp = ReadFile(committed_ / "flag.bmp");
-  const std::string rgb32 = ReadFile(committed_ / "flag.rgb32");
   constexpr std::size_t kWidth = 632, kHeight = 412, kStride = 632;  // 632 is a multiple of 4
-  ASSERT_EQ(rgb32.size(), kWidth * kHeight * 4);
+  const std::string runs = ReadFile(committed_ / "flag.runs");
+  const std::vector<std::uint32_t> rgb32 = Unrun(runs, kWidth, kHeight);
+  ASSERT_EQ(rgb32.size(), kWidth * kHeight) << "flag.runs does not spell out 632 x 412 pixels";
   const std::size_t bits = Le32(bmp, 10);
   auto palette = [](const std::string& file, std::size_t at, std::uint8_t index) {
     return 0xff000000u | (Le32(file, at + 4 * std::size_t(index)) & 0xffffffu);
@@ -90,10 +121,10 @@ TEST_F(ArtworkTest, ReadyPixelsAreTheCommittedBitmapsDecoded) {
   for (std::size_t y = 0; y < kHeight; ++y) {
     for (std::size_t x = 0; x < kWidth; ++x) {
       const auto index = std::uint8_t(bmp[bits + (kHeight - 1 - y) * kStride + x]);
-      differing += Le32(rgb32, 4 * (y * kWidth + x)) != palette(bmp, 54, index);
+      differing += rgb32[y * kWidth + x] != palette(bmp, 54, index);
     }
   }
-  EXPECT_EQ(differing, 0u) << "pixels of flag.rgb32 that differ from flag.bmp";
+  EXPECT_EQ(differing, 0u) << "pixels of flag.runs that differ from flag.bmp";
 
   const std::string ico = ReadFile(committed_ / "icon.ico");
   const std::string argb32 = ReadFile(committed_ / "icon.argb32");

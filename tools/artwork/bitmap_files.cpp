@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <vector>
 
 namespace drawmate::artwork {
 
@@ -94,6 +95,45 @@ QByteArray ReadyPixels(const QImage& image) {
     for (int x = 0; x < image.width(); ++x) s << quint32(row[x]);
   }
   return out;
+}
+
+QByteArray PixelRuns(const QImage& image) {
+  // A run of one colour shorter than this costs more as a run of its own than
+  // inside the pixels as they are around it.
+  constexpr int kShortestRun = 3;
+  const int width = image.width();
+  QByteArray runs;
+  QDataStream s(&runs, QIODevice::WriteOnly);
+  LittleEndian(s);
+  std::vector<quint32> row_starts;
+  const auto table_size = static_cast<quint32>(4 * (image.height() + 1));
+  for (int y = 0; y < image.height(); ++y) {
+    row_starts.push_back(table_size + static_cast<quint32>(runs.size()));
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    auto run_end = [&](int x) {
+      int end = x + 1;
+      while (end < width && row[end] == row[x]) ++end;
+      return end;
+    };
+    for (int x = 0; x < width;) {
+      if (run_end(x) - x >= kShortestRun) {
+        const int end = run_end(x);
+        s << quint16(0x8000 | (end - x)) << quint32(row[x]);
+        x = end;
+        continue;
+      }
+      int end = x;
+      while (end < width && run_end(end) - end < kShortestRun) end = run_end(end);
+      s << quint16(end - x);
+      for (; x < end; ++x) s << quint32(row[x]);
+    }
+  }
+  row_starts.push_back(table_size + static_cast<quint32>(runs.size()));
+  QByteArray table;
+  QDataStream t(&table, QIODevice::WriteOnly);
+  LittleEndian(t);
+  for (quint32 start : row_starts) t << start;
+  return table + runs;
 }
 
 }  // namespace drawmate::artwork

@@ -1,6 +1,6 @@
 // Writers for the two classic bitmap files the window is built with, and for
 // the same pictures as ready pixels: the words of Qt's 32-bit raster formats,
-// which the program paints without decoding anything.
+// which the program paints without looking up or converting any colour.
 #pragma once
 
 #include <QByteArray>
@@ -27,9 +27,20 @@ QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha);
 inline bool ShowsInIcon(QRgb drawn) { return qAlpha(drawn) >= 128; }
 
 // The scanlines of a 32-bit image, top row first, each pixel one little-endian
-// word 0xAARRGGBB: for the picture QImage::Format_RGB32, for the icon
-// Format_ARGB32_Premultiplied (where a hidden pixel is 0).
+// word 0xAARRGGBB: for the icon QImage::Format_ARGB32_Premultiplied (where a
+// hidden pixel is 0).
 // Precondition: image.depth() == 32.
 QByteArray ReadyPixels(const QImage& image);
+
+// A picture of large areas of one colour as runs of ready pixels, which the
+// program fills and copies a band of rows at a time into what it paints, at about a
+// twentieth of the memory of every pixel kept. All numbers are little-endian:
+// first height + 1 32-bit offsets from the file's start, to each row's runs
+// and to the end; then each row as runs that cover its width, each a 16-bit
+// head (low 15 bits a count of pixels, the top bit set for one colour) and
+// either one 32-bit pixel word (one colour) or `count` of them (as they are).
+// Pixel words are those of ReadyPixels.
+// Precondition: image.depth() == 32 and image.width() < 32768.
+QByteArray PixelRuns(const QImage& image);
 
 }  // namespace drawmate::artwork

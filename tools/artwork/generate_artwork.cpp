@@ -1,7 +1,7 @@
 // drawmate-artwork: draws the window's background picture and icon and writes
 // the files that are committed under ui/resources/ (and the larger icons for
 // the desktop, from the same drawing): each as the classic bitmap file and as
-// the ready pixels the program paints.
+// the ready pixels (for the picture, runs of them) the program paints.
 //
 //   drawmate-artwork OUTPUT_FOLDER
 #include <QDir>
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     std::fputs(
         "usage: drawmate-artwork OUTPUT_FOLDER\n"
         "Writes flag.bmp (632 x 412, 8-bit palettised), icon.ico (32 x 32, 16 colours),\n"
-        "the same as ready 32-bit pixels in flag.rgb32 and icon.argb32, and icon-N.png\n"
+        "the same as runs of ready 32-bit pixels in flag.runs and as ready pixels in\n"
+        "icon.argb32, and icon-N.png\n"
         "for N = 32 (the icon itself), 48, 64, 128, 256.\n",
         argc == 2 && QString(argv[1]) == "--help" ? stdout : stderr);
     return argc == 2 && QString(argv[1]) == "--help" ? 0 : 2;
@@ -57,8 +58,7 @@ int main(int argc, char** argv) {
   const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, FlagPalette(),
                                                  Qt::ThresholdDither | Qt::AvoidDither);
   bool ok = Save(out.filePath("flag.bmp"), EncodeBmp8(indexed));
-  ok = Save(out.filePath("flag.rgb32"),
-            ReadyPixels(indexed.convertToFormat(QImage::Format_RGB32))) &&
+  ok = Save(out.filePath("flag.runs"), PixelRuns(indexed.convertToFormat(QImage::Format_RGB32))) &&
        ok;
 
   const QImage icon = IconArgb(kIconSize, /*antialiased=*/false);

@@ -369,11 +369,18 @@ TEST(LottoFormTest, HowManyTextFollowsTheScrollBarByChangeAndByScroll) {
 }
 
 // Centred; on a screen smaller than the window, the corner stays on it.
-class LottoFormCentringTest : public ::testing::TestWithParam<TwipSize> {};
+struct Screen {
+  TwipSize size;
+  friend void PrintTo(const Screen& screen, std::ostream* os) {
+    *os << screen.size.width << " x " << screen.size.height << " twips";
+  }
+};
+
+class LottoFormCentringTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(LottoFormCentringTest, TopThenLeftAreHalfTheDifferencesOrTheEdge) {
   const TwipSize outer{9600, 7125};
-  const TwipSize screen = GetParam();
+  const TwipSize screen = GetParam().size;
   FormUnderTest t(screen, outer);
   t.form.Form_Load();
   EXPECT_EQ(t.toolkit.log, (Log{"Window.Top", "Window.Left"}));
@@ -387,12 +394,12 @@ TEST_P(LottoFormCentringTest, TopThenLeftAreHalfTheDifferencesOrTheEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LottoFormCentringTest,
-                         ::testing::Values(TwipSize{19200, 14400}, TwipSize{9600, 7125},
-                                           TwipSize{6000, 4500}, TwipSize{6000, 14400}),
+                         ::testing::Values(Screen{{19200, 14400}}, Screen{{9600, 7125}},
+                                           Screen{{6000, 4500}}, Screen{{6000, 14400}}),
                          [](const auto& instance) {
-                           return std::to_string(static_cast<int>(instance.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(instance.param.height)) +
-                                  "_twips";
+                           const TwipSize& size = instance.param.size;
+                           return std::to_string(static_cast<int>(size.width)) + "x" +
+                                  std::to_string(static_cast<int>(size.height)) + "_twips";
                          });
 
 }  // namespace

@@ -9,9 +9,12 @@
 //   message The games could not be printed. ...  (each message box, closed)
 //   error Print did not return                   (what went wrong, if anything)
 //   exit 0                                       (the program's exit status)
+//   left 0                                       (its processes still running)
 //
 //   program_driver.exe Z:\...\drawmate-zuvivad.exe [screenshot.bmp]
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -153,6 +156,26 @@ bool Press(HWND button) {
   return returned;
 }
 
+// How many processes run the program's file (its print jobs run it too), once
+// they have had a few seconds to end.
+int ProgramsLeft(const std::wstring& program_path) {
+  const std::wstring file = program_path.substr(program_path.find_last_of(L"\\/") + 1);
+  int left = 0;
+  for (int i = 0; i < 50; ++i) {
+    left = 0;
+    const HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(all, &entry); more; more = Process32NextW(all, &entry)) {
+      if (_wcsicmp(entry.szExeFile, file.c_str()) == 0) ++left;
+    }
+    CloseHandle(all);
+    if (left == 0) break;
+    Sleep(100);
+  }
+  return left;
+}
+
 }  // namespace
 
 // The entry point of a -municode program; the compiler does not know it as main.
@@ -225,6 +248,7 @@ int wmain(int argc, wchar_t** argv) {
     GetExitCodeProcess(process.hProcess, &status);
   }
   std::printf("exit %lu\n", status);
+  std::printf("left %d\n", ProgramsLeft(argv[1]));
   std::fflush(stdout);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);

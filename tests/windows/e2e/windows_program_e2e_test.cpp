@@ -23,7 +23,8 @@ struct Report {
   std::vector<std::string> rows, messages, errors;
   std::string state;
   int exit_status = -1;
-  std::string out;  // all of it, for a failure's message
+  int left_running = -1;  // the program's processes after it exited
+  std::string out;        // all of it, for a failure's message
 };
 
 Report ParseReport(const std::string& out) {
@@ -36,6 +37,7 @@ Report ParseReport(const std::string& out) {
     if (line.rfind("error ", 0) == 0) report.errors.push_back(line.substr(6));
     if (line.rfind("state ", 0) == 0) report.state = line.substr(6);
     if (line.rfind("exit ", 0) == 0) report.exit_status = std::stoi(line.substr(5));
+    if (line.rfind("left ", 0) == 0) report.left_running = std::stoi(line.substr(5));
   }
   report.out = out;
   return report;
@@ -69,6 +71,7 @@ TEST(WindowsProgramTest, TwentyLottoGamesPrintedAsShownAndExitEndsWithStatusZero
   EXPECT_TRUE(report.errors.empty()) << report.out;
   EXPECT_EQ(report.state, "print=1 clear=1 quick=0");
   EXPECT_EQ(report.exit_status, 0);
+  EXPECT_EQ(report.left_running, 0);
 
   // One job whose games, read back in order, are the rows of the window.
   const auto jobs = cups->CapturedJobs(1);
@@ -113,6 +116,7 @@ TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAnd
             "The games could not be printed.  The print system did not answer in time.");
   EXPECT_EQ(report.state, "print=1 clear=1 quick=0");
   EXPECT_EQ(report.exit_status, 0);
+  EXPECT_EQ(report.left_running, 0) << "a print job outlived the program";
   EXPECT_EQ(cups->JobCount(), 0u);
 }
 
