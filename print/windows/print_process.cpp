@@ -98,7 +98,8 @@ std::unique_ptr<PrintProcess> PrintProcess::Start(const HeldDocument& document) 
                          std::to_wstring(reinterpret_cast<std::uintptr_t>(give_up));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
+  // No busy pointer for a process that never shows a window.
+  startup.dwFlags = STARTF_USESTDHANDLES | STARTF_FORCEOFFFEEDBACK;
   startup.hStdInput = job_input;
   startup.hStdOutput = job_output;
   startup.hStdError = nullptr;
