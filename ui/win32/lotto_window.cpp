@@ -99,18 +99,24 @@ LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice
     window_class.lpszClassName = kWindowClass;
     RegisterClassExW(&window_class);
   }
-  picture_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(DRAWMATE_IDB_FLAG),
-                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   white_ = CreateSolidBrush(ToColorRef(kWhite));
 
-  const std::wstring caption = Widened(kWindowDesign.caption);
-  hwnd_ = CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle,
-                          CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
-  dpi_ = GetDpiForWindow(hwnd_);
+  // Everything is made at its final size for the DPI the window will most
+  // likely get, so that nothing is moved, sized or laid out twice before the
+  // window is shown; a window that lands on a screen of another DPI is laid
+  // out again for it.
+  dpi_ = GetDpiForSystem();
   if (dpi_ == 0) dpi_ = 96;
+  font_ = MessageFontFor(dpi_);
   CreateMenus();
+  const SIZE outer = OuterSizeFor(dpi_);
+  const std::wstring caption = Widened(kWindowDesign.caption);
+  hwnd_ =
+      CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, outer.cx, outer.cy, nullptr, menu_, instance, this);
   CreateControls();
-  ApplyDpi(dpi_);
+  const unsigned dpi = GetDpiForWindow(hwnd_);
+  if (dpi != 0 && dpi != dpi_) ApplyDpi(dpi);
   form_.Form_Load();
 }
 
@@ -147,7 +153,6 @@ void LottoWindow::CreateMenus() {
     }
     menu_items_[i] = std::make_unique<Win32MenuItem>(parent, command);
   }
-  SetMenu(hwnd_, menu_);
 }
 
 void LottoWindow::CreateControls() {
@@ -163,9 +168,11 @@ void LottoWindow::CreateControls() {
     const std::wstring caption =
         Widened(d->named_by && d->kind == ControlKind::kScrollBar ? DesignOf(*d->named_by).caption
                                                                   : d->caption);
-    HWND child = CreateWindowExW(0, ClassOf(d->kind), caption.c_str(), StyleOf(*d), 0, 0, 0, 0,
-                                 hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(d->id))),
-                                 instance_, nullptr);
+    const PixelRect at = PixelsOf(d->place.left, d->place.top, d->place, dpi_);
+    HWND child = CreateWindowExW(
+        0, ClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x, at.y, at.width, at.height, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(d->id))), instance_, nullptr);
+    if (font_) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     if (d->kind == ControlKind::kOptionButton && d->selected) {
       SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
     }
@@ -186,15 +193,26 @@ void LottoWindow::CreateControls() {
   KeepOptionsOffTheTabOrder();
 }
 
-void LottoWindow::ApplyDpi(unsigned dpi) {
-  dpi_ = dpi;
+HFONT LottoWindow::MessageFontFor(unsigned dpi) {
   // The controls show in the desktop's standard control font, at this DPI.
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
-  HFONT font = nullptr;
-  if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
-    font = CreateFontIndirectW(&metrics.lfMessageFont);
+  if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
+    return nullptr;
   }
+  return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+SIZE LottoWindow::OuterSizeFor(unsigned dpi) {
+  RECT outer{0, 0, TwipsToPixels(kWindowDesign.client_width, dpi),
+             TwipsToPixels(kWindowDesign.client_height, dpi)};
+  AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, kWindowExStyle, dpi);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void LottoWindow::ApplyDpi(unsigned dpi) {
+  dpi_ = dpi;
+  HFONT font = MessageFontFor(dpi);
   for (const auto& c : controls_) {
     c->Relayout(dpi);
     if (font) SendMessageW(c->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -207,10 +225,8 @@ void LottoWindow::ApplyDpi(unsigned dpi) {
     if (font_) DeleteObject(font_);
     font_ = font;
   }
-  RECT outer{0, 0, TwipsToPixels(kWindowDesign.client_width, dpi),
-             TwipsToPixels(kWindowDesign.client_height, dpi)};
-  AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, kWindowExStyle, dpi);
-  SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+  const SIZE outer = OuterSizeFor(dpi);
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -219,14 +235,14 @@ Control& LottoWindow::LoadRow(int k) {
   const Win32Control& model = *rows_[0];
   const ControlDesign& d = DesignOf(ControlId::lblSet);
   DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~DWORD{WS_VISIBLE};
+  const TwipRect place{int(model.Left()), int(model.Top()), d.place.width, d.place.height};
+  const PixelRect at = PixelsOf(place.left, place.top, place, dpi_);
   HWND child = CreateWindowExW(
-      0, L"STATIC", Widened(model.Caption()).c_str(), style, 0, 0, 0, 0, hwnd_,
+      0, L"STATIC", Widened(model.Caption()).c_str(), style, at.x, at.y, at.width, at.height, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)), instance_, nullptr);
   SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(SendMessageW(model.hwnd(), WM_GETFONT, 0, 0)),
                FALSE);
-  auto row = std::make_unique<Win32Control>(
-      child, d.kind, TwipRect{int(model.Left()), int(model.Top()), d.place.width, d.place.height});
-  row->Relayout(dpi_);
+  auto row = std::make_unique<Win32Control>(child, d.kind, place);
   rows_.push_back(row.get());
   loaded_rows_.push_back(std::move(row));
   return *rows_.back();
@@ -426,31 +442,57 @@ void LottoWindow::OnScroll(int request, int thumb) {
   form_.hsbHowMany_Change();
 }
 
+// The picture at the client area's top-left corner, at its own size in twips:
+// at 96 DPI pixel for pixel, scaled with the screen above that. It is turned
+// into the screen's own pixels (and scaled) once, so that every paint is a
+// plain copy; the picture as built in is not kept beside it.
+void LottoWindow::PreparePicture(HDC screen) {
+  if (picture_) DeleteObject(picture_);
+  picture_ = nullptr;
+  picture_dpi_ = dpi_;
+  auto* built_in = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(DRAWMATE_IDB_FLAG),
+                                                   IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!built_in) return;
+  BITMAP bitmap{};
+  GetObjectW(built_in, sizeof bitmap, &bitmap);
+  const SIZE size{TwipsToPixels(bitmap.bmWidth * 15.0, dpi_),
+                  TwipsToPixels(bitmap.bmHeight * 15.0, dpi_)};
+  picture_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
+  if (picture_) {
+    HDC from = CreateCompatibleDC(screen);
+    HDC to = CreateCompatibleDC(screen);
+    HGDIOBJ from_before = SelectObject(from, built_in);
+    HGDIOBJ to_before = SelectObject(to, picture_);
+    if (size.cx == bitmap.bmWidth && size.cy == bitmap.bmHeight) {
+      BitBlt(to, 0, 0, bitmap.bmWidth, bitmap.bmHeight, from, 0, 0, SRCCOPY);
+    } else {
+      SetStretchBltMode(to, HALFTONE);
+      SetBrushOrgEx(to, 0, 0, nullptr);
+      StretchBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
+    }
+    SelectObject(from, from_before);
+    SelectObject(to, to_before);
+    DeleteDC(from);
+    DeleteDC(to);
+  }
+  DeleteObject(built_in);
+}
+
 void LottoWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
-  RECT client;
-  GetClientRect(hwnd_, &client);
+  if (picture_dpi_ != dpi_) PreparePicture(dc);
   if (picture_) {
-    // The picture at the client area's top-left corner, at its own size in
-    // twips: at 96 DPI pixel for pixel, scaled with the screen above that.
-    BITMAP bitmap{};
-    GetObjectW(picture_, sizeof bitmap, &bitmap);
+    // Only what needs repainting.
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ before = SelectObject(source, picture_);
-    const int width = TwipsToPixels(bitmap.bmWidth * 15.0, dpi_);
-    const int height = TwipsToPixels(bitmap.bmHeight * 15.0, dpi_);
-    if (width == bitmap.bmWidth && height == bitmap.bmHeight) {
-      // Only what needs repainting, and a plain copy: a stretch costs even at 1:1.
-      const RECT& r = paint.rcPaint;
-      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY);
-    } else {
-      SetStretchBltMode(dc, HALFTONE);
-      StretchBlt(dc, 0, 0, width, height, source, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
-    }
+    const RECT& r = paint.rcPaint;
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY);
     SelectObject(source, before);
     DeleteDC(source);
   } else {
+    RECT client;
+    GetClientRect(hwnd_, &client);
     FillRect(dc, &client, white_);
   }
   EndPaint(hwnd_, &paint);

@@ -52,11 +52,14 @@ class LottoWindow final : private FormToolkit {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void CreateControls();
   void CreateMenus();
+  static HFONT MessageFontFor(unsigned dpi);
+  static SIZE OuterSizeFor(unsigned dpi);
   void ApplyDpi(unsigned dpi);
   void Run(LottoForm::Handler handler);
   void KeepOptionsOffTheTabOrder();
   void OnCommand(int id, int notification);
   void OnScroll(int request, int thumb);
+  void PreparePicture(HDC screen);
   void Paint();
   const ControlDesign* DesignOfChild(HWND child) const;
   void DrawLabel(const DRAWITEMSTRUCT& item);
@@ -79,7 +82,8 @@ class LottoWindow final : private FormToolkit {
   LottoForm form_;
   HWND hwnd_ = nullptr;
   HMENU menu_ = nullptr;
-  HBITMAP picture_ = nullptr;
+  HBITMAP picture_ = nullptr;  // the flag in the screen's pixels, made at the first paint
+  unsigned picture_dpi_ = 0;   // the DPI that picture_ was made for
   HFONT font_ = nullptr;
   HBRUSH white_ = nullptr;
   HCURSOR before_busy_ = nullptr;

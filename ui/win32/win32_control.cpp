@@ -12,10 +12,14 @@ unsigned DpiOf(HWND hwnd) {
 }
 }  // namespace
 
+PixelRect PixelsOf(double left, double top, const TwipRect& size, unsigned dpi) {
+  return {TwipsToPixels(left, dpi), TwipsToPixels(top, dpi), TwipsToPixels(size.width, dpi),
+          TwipsToPixels(size.height, dpi)};
+}
+
 void Win32Control::Relayout(unsigned dpi) const {
-  SetWindowPos(hwnd_, nullptr, TwipsToPixels(left_, dpi), TwipsToPixels(top_, dpi),
-               TwipsToPixels(place_.width, dpi), TwipsToPixels(place_.height, dpi),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const PixelRect at = PixelsOf(left_, top_, place_, dpi);
+  SetWindowPos(hwnd_, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Win32Control::Visible() const {

@@ -13,6 +13,14 @@
 
 namespace drawmate::win32 {
 
+struct PixelRect {
+  int x, y, width, height;
+};
+
+// A place in twips (its corner at `left`, `top`; the size of `size`) in the
+// pixels of a screen of `dpi`.
+PixelRect PixelsOf(double left, double top, const TwipRect& size, unsigned dpi);
+
 class Win32Control final : public Control {
  public:
   Win32Control(HWND hwnd, ControlKind kind, TwipRect place)

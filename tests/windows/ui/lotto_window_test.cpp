@@ -19,6 +19,7 @@
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
+#include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_twips.h"
 
 namespace drawmate::win32 {
@@ -436,6 +437,50 @@ TEST_F(LottoWindowTest, CentredFromTheScreenAndTheOuterSize) {
   EXPECT_EQ(window.Left(), static_cast<float>(19200 / 2.0 - width / 2.0));
   EXPECT_EQ(outer.left, TwipsToPixels(window.Left(), unsigned(dpi)));
   EXPECT_EQ(outer.top, TwipsToPixels(window.Top(), unsigned(dpi)));
+}
+
+// The flag fills the client area from its top-left corner, at its size in
+// twips, and is still there when the window paints again.
+TEST_F(LottoWindowTest, ShowsTheFlagAtTheTopLeftCornerAndPaintsItAgain) {
+  HWND w = window.hwnd();
+  auto* flag = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
+                                               MAKEINTRESOURCEW(DRAWMATE_IDB_FLAG), IMAGE_BITMAP, 0,
+                                               0, LR_CREATEDIBSECTION));
+  ASSERT_NE(flag, nullptr);
+  BITMAP bitmap{};
+  GetObjectW(flag, sizeof bitmap, &bitmap);
+  HDC flag_dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ before = SelectObject(flag_dc, flag);
+  const double scale = window.dpi() / 96.0;
+  const auto sample = [&] {
+    HDC dc = GetDC(w);
+    int matching = 0, sampled = 0;
+    // Points of the picture away from every control and from colour edges
+    // that scaling blurs.
+    for (int y = 4; y < bitmap.bmHeight; y += 23) {
+      for (int x = 4; x < bitmap.bmWidth; x += 29) {
+        const POINT at{int(x * scale + scale / 2), int(y * scale + scale / 2)};
+        if (ChildWindowFromPointEx(w, at, CWP_SKIPINVISIBLE) != w) continue;
+        const COLORREF want = GetPixel(flag_dc, x, y);
+        bool same_around = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) same_around &= GetPixel(flag_dc, x + dx, y + dy) == want;
+        }
+        if (!same_around) continue;
+        ++sampled;
+        if (GetPixel(dc, at.x, at.y) == want) ++matching;
+      }
+    }
+    ReleaseDC(w, dc);
+    EXPECT_GT(sampled, 0);
+    EXPECT_EQ(matching, sampled);
+  };
+  sample();
+  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  sample();
+  SelectObject(flag_dc, before);
+  DeleteDC(flag_dc);
+  DeleteObject(flag);
 }
 
 TEST_F(LottoWindowTest, TheCountAndTheScrollBarAreNamedByTheirLabel) {
