@@ -16,6 +16,7 @@
 #include "ui/desktop_scale.h"
 #include "ui/flag_background.h"
 #include "ui/menu_keyboard.h"
+#include "ui/remembered_look.h"
 #include "ui/scroll_bar_keys.h"
 #include "ui/strip_painter.h"
 #include "ui/twips.h"
@@ -92,13 +93,13 @@ void KeepTheTitleWhole(QMessageBox& box) {
 }
 
 QPushButton* CommandButton(QWidget* parent, const ControlDesign& design) {
-  auto* button = new QPushButton(QString::fromUtf8(design.caption), parent);
+  auto* button = new RememberedPushButton(QString::fromUtf8(design.caption), parent);
   button->setDefault(design.default_button);
   return button;
 }
 
 QRadioButton* OptionButton(QWidget* parent, const ControlDesign& design) {
-  auto* option = new QRadioButton(QString::fromUtf8(design.caption), parent);
+  auto* option = new RememberedRadioButton(QString::fromUtf8(design.caption), parent);
   option->setChecked(design.selected);
   return option;
 }
@@ -122,7 +123,7 @@ TextBox* TextBoxFor(QWidget* parent, const ControlDesign& design) {
 }
 
 QScrollBar* ScrollBar(QWidget* parent) {
-  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  auto* bar = new RememberedScrollBar(Qt::Horizontal, parent);
   bar->setRange(kHowManyScroll.min, kHowManyScroll.max);
   bar->setValue(kHowManyScroll.value);
   bar->setSingleStep(kHowManyScroll.small_change);
