@@ -13,11 +13,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "print/twips.h"
+#include "ui/core/lotto_layout.h"
 
 namespace drawmate {
-
-inline constexpr double kTwipsPerPixel = kTwipsPerInch / 96.0;
 
 inline int TwipsToPixels(double twips, double twips_per_pixel = kTwipsPerPixel) {
   return static_cast<int>(std::lround(twips / twips_per_pixel));

@@ -27,6 +27,6 @@ HFONT CreatePrinterDefaultFont(HDC dc);
 // the bottom of the printable area starts a new page at its top. Starts and
 // ends the pages itself, inside the caller's StartDocW / EndDoc. Returns false
 // when a page could not be started or ended.
-bool PaintDocument(const HeldDocument& document, HDC dc);
+[[nodiscard]] bool PaintDocument(const HeldDocument& document, HDC dc);
 
 }  // namespace drawmate

@@ -2,6 +2,8 @@
 """Drives the real program through its accessibility interface (AT-SPI), as an
 assistive technology would, and reports what it finds, one fact a line:
 
+  title NAME                      the name of an X window of the program's,
+                                  as a window manager reads it
   control NAME X Y WIDTH HEIGHT   where a control stands on the screen
   row TEXT                        a result row, in game order
   screenshot PATH                 the screen before the run
@@ -11,6 +13,7 @@ usage: atspi_driver.py PROGRAM SCREENSHOT_PATH [WINDOW_SHOT_PATH]
 (run inside a D-Bus session). WINDOW_SHOT_PATH, when given, gets a picture of
 the window alone with the twenty games on show (docs/screenshot.png is one).
 """
+import re
 import subprocess
 import sys
 import time
@@ -65,6 +68,14 @@ def press(app, name, roles):
     time.sleep(0.3)  # the press lands as an animated click
 
 
+def window_titles():
+    # Windows with a class, as a window manager frames them (the toolkit's
+    # one-pixel leader window has none).
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
+                          check=True).stdout
+    return sorted(set(re.findall(r'"(' + re.escape(APPLICATION) + r'[^"]*)": \("', tree)))
+
+
 def rows(app):
     found = []
     for node in walk(app):
@@ -93,6 +104,8 @@ def drive(child, screenshot, window_shot):
     time.sleep(1.0)  # let the first paint land
     subprocess.run(["import", "-window", "root", screenshot], check=True)
     print(f"screenshot {screenshot}")
+    for title in window_titles():
+        print(f"title {title}")
     for name in CONTROLS:
         node = named(app, name, (Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.LABEL))
         if node is not None:

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "identity/program_identity.h"
 #include "tests/support/game_checks.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
@@ -39,6 +40,7 @@ TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
 struct DriverReport {
   std::string screenshot;
   std::map<std::string, QRect> controls;
+  std::vector<std::string> titles;
   std::vector<std::string> rows;
   int exit_status = -1;
 };
@@ -51,6 +53,7 @@ DriverReport ParseReport(const std::string& out) {
     const std::string rest = line.substr(kind.size() + 1);
     if (kind == "screenshot") report.screenshot = rest;
     if (kind == "row") report.rows.push_back(rest);
+    if (kind == "title") report.titles.push_back(rest);
     if (kind == "exit") report.exit_status = std::stoi(rest);
     if (kind == "control") {
       const std::string name = rest.substr(0, rest.find('|'));
@@ -85,6 +88,8 @@ TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows
   ASSERT_EQ(run.exit_status, 0) << run.err << run.out;
   const DriverReport report = ParseReport(run.out);
   EXPECT_EQ(report.exit_status, 0);
+  // The window's own caption, with nothing added to it.
+  EXPECT_EQ(report.titles, std::vector<std::string>{kWindowCaption}) << run.out;
 
   // The controls stand where the design puts them, measured from the client
   // area's corner (Do Quick Picks is 24, 368 pixels into it).

@@ -3,6 +3,7 @@
 // the pixel; a window with another ratio sees the same pixels in its twips.
 #pragma once
 
+#include "ui/core/lotto_layout.h"
 #include "ui/core/window_platform.h"
 
 namespace drawmate::testing {
@@ -10,7 +11,7 @@ namespace drawmate::testing {
 class TestPlatform final : public WindowPlatform {
  public:
   explicit TestPlatform(TwipSize screen_twips = {19200, 14400})
-      : screen_pixels_{screen_twips.width / 15.0, screen_twips.height / 15.0} {}
+      : screen_pixels_{screen_twips.width / kTwipsPerPixel, screen_twips.height / kTwipsPerPixel} {}
   TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
     return {screen_pixels_.width * twips_per_pixel, screen_pixels_.height * twips_per_pixel};
   }

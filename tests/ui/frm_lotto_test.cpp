@@ -523,7 +523,8 @@ void FrmLottoTest::menuBarFromTheKeyboard() {
     QTest::keyClick(target, k);
   };
   // The key activates the bar; Down opens its first menu where the style
-  // only highlights the bar's first title.
+  // only highlights the bar's first title. A failed check returns from the
+  // lambda only: each call is followed by a return from the test.
   auto activate = [&] {
     press(key);
     QCOMPARE(bar->activeAction(), w.mnuDrawmate->menuAction());
@@ -534,6 +535,7 @@ void FrmLottoTest::menuBarFromTheKeyboard() {
 
   // Printing On, by Right into the submenu, Down and Enter.
   activate();
+  if (QTest::currentTestFailed()) return;
   press(Qt::Key_Right);
   QTRY_COMPARE(open_menu(), w.mnuPrintOptions);
   if (w.mnuPrintOptions->activeAction() != w.mnuPrintOff) press(Qt::Key_Down);
@@ -545,6 +547,7 @@ void FrmLottoTest::menuBarFromTheKeyboard() {
 
   // About, along the bar to Help.
   activate();
+  if (QTest::currentTestFailed()) return;
   press(Qt::Key_Left);  // from the first title round to the last
   QTRY_COMPARE(open_menu(), w.mnuHelp);
   if (w.mnuHelp->activeAction() != w.mnuAbout) press(Qt::Key_Down);
@@ -557,6 +560,7 @@ void FrmLottoTest::menuBarFromTheKeyboard() {
   // Esc closes the menu, a second Esc leaves the bar, and only a third one
   // presses Exit.
   activate();
+  if (QTest::currentTestFailed()) return;
   press(Qt::Key_Escape);
   QVERIFY(!open_menu());
   QCOMPARE(t.platform.ended, 0);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "identity/program_identity.h"
+#include "print/twips.h"
 
 namespace drawmate {
 
@@ -190,6 +191,10 @@ struct ScrollDesign {
   int min, max, value, small_change, large_change;
 };
 inline constexpr ScrollDesign kHowManyScroll{1, 20, 1, 1, 1};
+
+// The twips to the pixel the design is drawn at: 1440 to the inch on a screen
+// of 96 pixels to the inch.
+inline constexpr double kTwipsPerPixel = kTwipsPerInch / 96.0;
 
 // The window itself.
 struct WindowDesign {

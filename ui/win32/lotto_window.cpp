@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "print/windows/wide_text.h"
+#include "ui/core/lotto_layout.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_twips.h"
 
@@ -455,8 +456,9 @@ void LottoWindow::PreparePicture(HDC screen) {
   if (!built_in) return;
   BITMAP bitmap{};
   GetObjectW(built_in, sizeof bitmap, &bitmap);
-  const SIZE size{TwipsToPixels(bitmap.bmWidth * 15.0, dpi_),
-                  TwipsToPixels(bitmap.bmHeight * 15.0, dpi_)};
+  // The picture's pixels are the design's, at its twips to the pixel.
+  const SIZE size{TwipsToPixels(bitmap.bmWidth * kTwipsPerPixel, dpi_),
+                  TwipsToPixels(bitmap.bmHeight * kTwipsPerPixel, dpi_)};
   picture_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
   if (picture_) {
     HDC from = CreateCompatibleDC(screen);

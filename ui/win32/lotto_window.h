@@ -72,7 +72,7 @@ class LottoWindow final : private FormToolkit {
   Control& LoadRow(int k) override;
   void UnloadRow(int k) override;
   TwipSize WindowOuterSize() const override;
-  double TwipsPerPixel() const override { return kTwipsPerInch / dpi_; }
+  double TwipsPerPixel() const override { return static_cast<double>(kTwipsPerInch) / dpi_; }
   void SetWindowTop(float twips) override;
   void SetWindowLeft(float twips) override;
   void ShowMessage(const Message& message) override;

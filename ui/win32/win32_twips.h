@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-namespace drawmate::win32 {
+#include "print/twips.h"
 
-inline constexpr double kTwipsPerInch = 1440.0;
+namespace drawmate::win32 {
 
 inline int TwipsToPixels(double twips, unsigned dpi) {
   return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -24,6 +23,7 @@
 
 #include "tests/support/fault_proxy.h"
 #include "tests/support/private_cups.h"
+#include "tests/support/read_file.h"
 #include "tests/support/run_process.h"
 #include "tests/windows/print/print_console.h"
 #include "tests/windows/print/wine_postscript.h"
@@ -71,13 +71,8 @@ Games ParseWrote(const std::string& reply) {
   return games;
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The name the job went by in the queue.
-std::string JobTitle(const std::string& job) { return Slurp(job + ".title"); }
+std::string JobTitle(const std::string& job) { return testing::ReadFile(job + ".title"); }
 
 // Checks a captured job: one page with the header one inch in from the left
 // edge of the printable area, then the games in order with their numbers, the
@@ -242,7 +237,7 @@ TEST_F(GdiPrintingTest, GamesPastTheBottomGoOnToTheTopOfTheNextPageWithNoBlankPa
     EXPECT_EQ(first->text.rfind("[Game", 0), 0u) << "page " << p;
     EXPECT_LT(first->y, page.dpi / 4) << "page " << p << " starts at the top";
   }
-  const std::string postscript = Slurp(jobs[0]);
+  const std::string postscript = testing::ReadFile(jobs[0]);
   EXPECT_EQ(postscript.find("%%Page: " + std::to_string(pages + 1)), std::string::npos)
       << "a blank page at the end";
 }
@@ -344,6 +339,22 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   ASSERT_EQ(jobs.size(), jobs_before + 1);
   ExpectJob(jobs.back(), games);
   EXPECT_EQ(cups_->JobCount(), known_after_mending + 1);
+}
+
+// A stopped queue still takes jobs: the spooler has the whole document, which
+// the printer prints once it is started again.
+TEST_F(GdiPrintingTest, StoppedQueueTakesTheJobAndPrintsItOnceStarted) {
+  cups_->Admin({"cupsdisable", PrivateCups::kQueue});
+  const Games games = Run(20);
+  const Finished finished = Finish();
+  ASSERT_TRUE(finished.handed_over) << finished.reply;
+  EXPECT_FALSE(finished.holding);
+  EXPECT_EQ(cups_->CapturedJobs(1, std::chrono::milliseconds(1000)).size(), 0u);
+  cups_->Admin({"cupsenable", PrivateCups::kQueue});
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectJob(jobs.back(), games);
+  EXPECT_EQ(cups_->JobCount(), 1u);
 }
 
 // A print server that takes the connection and then says nothing: the
