@@ -23,14 +23,8 @@ bool DrawsFromTheOptionAlone(const QStyle* style) {
          name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
 }
 
-// Whether the look may come from, and go into, a picture now.
-bool MayRemember(const QWidget& widget) {
-  const qreal ratio = widget.devicePixelRatioF();
-  return !widget.underMouse() && QGuiApplication::mouseButtons() == Qt::NoButton &&
-         qFuzzyCompare(ratio, qreal(qRound(ratio))) && DrawsFromTheOptionAlone(widget.style());
-}
-
-LookKey KeyOf(const QWidget& widget, const QStyleOption& option, const QString& text) {
+// What every control's look is drawn from, less what its kind adds.
+LookKey CommonLook(const QWidget& widget, const QStyleOption& option, const QString& text) {
   return LookKey{option.state,
                  text,
                  option.rect.size(),
@@ -42,15 +36,8 @@ LookKey KeyOf(const QWidget& widget, const QStyleOption& option, const QString& 
                  {}};
 }
 
-LookKey KeyOf(const QWidget& widget, const QStyleOptionButton& option) {
-  LookKey key = KeyOf(widget, option, option.text);
-  key.details = {option.features, option.icon.cacheKey(), option.iconSize.width(),
-                 option.iconSize.height()};
-  return key;
-}
-
-LookKey KeyOf(const QWidget& widget, const QStyleOptionSlider& option) {
-  LookKey key = KeyOf(widget, option, QString());
+LookKey SliderLook(const QWidget& widget, const QStyleOptionSlider& option) {
+  LookKey key = CommonLook(widget, option, QString());
   key.details = {option.minimum,  option.maximum,    option.sliderPosition,
                  option.pageStep, option.singleStep, option.orientation * 2 + option.upsideDown};
   return key;
@@ -91,6 +78,19 @@ QPixmap Draw(const QWidget& widget, const LookKey& key, bool in_strips,
 
 }  // namespace
 
+bool MayKeepLooks(const QWidget& widget) {
+  const qreal ratio = widget.devicePixelRatioF();
+  return !widget.underMouse() && QGuiApplication::mouseButtons() == Qt::NoButton &&
+         qFuzzyCompare(ratio, qreal(qRound(ratio))) && DrawsFromTheOptionAlone(widget.style());
+}
+
+LookKey ButtonLook(const QWidget& widget, const QStyleOptionButton& option) {
+  LookKey key = CommonLook(widget, option, option.text);
+  key.details = {option.features, option.icon.cacheKey(), option.iconSize.width(),
+                 option.iconSize.height()};
+  return key;
+}
+
 void LookMemory::Paint(QWidget& widget, const LookKey& key,
                        const std::function<void(QPainter&)>& draw) {
   const bool come_back = key != last_;
@@ -117,34 +117,16 @@ void LookMemory::Paint(QWidget& widget, const LookKey& key,
   QPainter(&widget).drawPixmap(0, 0, picture->pixmap);
 }
 
-void RememberedPushButton::paintEvent(QPaintEvent* event) {
-  if (!MayRemember(*this)) return QPushButton::paintEvent(event);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  looks_.Paint(*this, KeyOf(*this, option), [&](QPainter& painter) {
-    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-  });
-}
-
-void RememberedRadioButton::paintEvent(QPaintEvent* event) {
-  if (!MayRemember(*this)) return QRadioButton::paintEvent(event);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  looks_.Paint(*this, KeyOf(*this, option), [&](QPainter& painter) {
-    style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
-  });
-}
-
 void RememberedScrollBar::paintEvent(QPaintEvent* event) {
   QStyleOptionSlider option;
   initStyleOption(&option);
-  if (!MayRemember(*this) || style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
+  if (!MayKeepLooks(*this) || style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
     return QScrollBar::paintEvent(event);
   }
   // Nothing is under the pointer or pressed.
   option.subControls = QStyle::SC_All;
   option.activeSubControls = QStyle::SC_None;
-  looks_.Paint(*this, KeyOf(*this, option), [&](QPainter& painter) {
+  looks_.Paint(*this, SliderLook(*this, option), [&](QPainter& painter) {
     style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
   });
 }

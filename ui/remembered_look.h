@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <functional>
@@ -76,27 +77,33 @@ class LookMemory {
   LookKey last_;               // the look painted last
 };
 
-class RememberedPushButton final : public QPushButton {
+// Whether `widget`'s look may come from, and go into, a picture now.
+bool MayKeepLooks(const QWidget& widget);
+// What a push or option button's look is drawn from.
+LookKey ButtonLook(const QWidget& widget, const QStyleOptionButton& option);
+
+// A push or option button, which the style draws as `kElement`.
+template <class Button, QStyle::ControlElement kElement>
+class RememberedButton final : public Button {
  public:
-  using QPushButton::QPushButton;
+  using Button::Button;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paintEvent(QPaintEvent* event) override {
+    if (!MayKeepLooks(*this)) return Button::paintEvent(event);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    looks_.Paint(*this, ButtonLook(*this, option), [&](QPainter& painter) {
+      this->style()->drawControl(kElement, &option, &painter, this);
+    });
+  }
 
  private:
   LookMemory looks_;
 };
 
-class RememberedRadioButton final : public QRadioButton {
- public:
-  using QRadioButton::QRadioButton;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  LookMemory looks_;
-};
+using RememberedPushButton = RememberedButton<QPushButton, QStyle::CE_PushButton>;
+using RememberedRadioButton = RememberedButton<QRadioButton, QStyle::CE_RadioButton>;
 
 // Painted in strips, by the StripPainter it is given.
 class RememberedScrollBar final : public QScrollBar {

@@ -1,8 +1,8 @@
 // Controls that keep pictures of their looks show the same pixels as the
 // toolkit's own controls in the same state, when a look is drawn and when it
-// comes back from its picture; they draw a look once, and never keep one that
-// the style may draw differently the next time. Run at QT_SCALE_FACTOR 1,
-// 1.5, 2 and 3 for screens of every density.
+// comes back from its picture; a look painted again comes from its picture,
+// and one the style may draw differently the next time is never kept. Run at
+// QT_SCALE_FACTOR 1, 1.5, 2 and 3 for screens of every density.
 #include <QApplication>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -13,7 +13,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "ui/remembered_look.h"
@@ -147,8 +146,8 @@ class RememberedLookTest : public QObject {
  private slots:
   void looksComeBackAsTheToolkitDrawsThem_data();
   void looksComeBackAsTheToolkitDrawsThem();
-  void eachLookIsDrawnOnce_data();
-  void eachLookIsDrawnOnce();
+  void aLookPaintedAgainComesFromItsPicture_data();
+  void aLookPaintedAgainComesFromItsPicture();
   void looksThatMayChangeAreDrawnEveryTime_data();
   void looksThatMayChangeAreDrawnEveryTime();
 };
@@ -226,7 +225,7 @@ void RememberedLookTest::looksComeBackAsTheToolkitDrawsThem() {
   }
 }
 
-void RememberedLookTest::eachLookIsDrawnOnce_data() {
+void RememberedLookTest::aLookPaintedAgainComesFromItsPicture_data() {
   QTest::addColumn<Kind>("kind");
   QTest::newRow("push button") << PushButtons();
   QTest::newRow("option button") << OptionButtons();
@@ -235,7 +234,7 @@ void RememberedLookTest::eachLookIsDrawnOnce_data() {
 
 // Locked and unlocked four times over: a look is drawn as usual the first
 // time, on its picture the second, and from then on it comes from there.
-void RememberedLookTest::eachLookIsDrawnOnce() {
+void RememberedLookTest::aLookPaintedAgainComesFromItsPicture() {
   QFETCH(Kind, kind);
   CountingStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
   QWidget window;
