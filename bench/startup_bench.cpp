@@ -187,6 +187,7 @@ double Median(std::vector<double> v) {
 Figures Summarise(const std::vector<Figures>& starts) {
   auto median = [&](double Figures::*field) {
     std::vector<double> v;
+    v.reserve(starts.size());
     for (const Figures& f : starts) v.push_back(f.*field);
     return Median(v);
   };

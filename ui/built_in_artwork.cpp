@@ -4,6 +4,7 @@
 #include <QResource>
 #include <QtEndian>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 // The pixels live in this library's resources, which a static library must
@@ -42,7 +43,7 @@ void FlagRows(int top, int count, QImage& into) {
   const uchar* runs = FlagRuns();
   constexpr quint16 kOneColour = 0x8000;
   for (int y = 0; y < count; ++y) {
-    const uchar* at = runs + qFromLittleEndian<quint32>(runs + 4 * (top + y));
+    const uchar* at = runs + qFromLittleEndian<quint32>(runs + std::ptrdiff_t{4} * (top + y));
     auto* pixel = reinterpret_cast<QRgb*>(into.scanLine(y));
     QRgb* const row_end = pixel + kFlagPictureWidth;
     while (pixel < row_end) {
@@ -73,7 +74,7 @@ QImage FlagPicture() {
 QIcon ProgramIcon() {
   static const QImage icon(
       ResourceBytes(":/drawmate/icon.argb32", qint64{kIconSize} * kIconSize * 4), kIconSize,
-      kIconSize, kIconSize * 4, QImage::Format_ARGB32_Premultiplied);
+      kIconSize, qsizetype{kIconSize} * 4, QImage::Format_ARGB32_Premultiplied);
   return QIcon(QPixmap::fromImage(icon));
 }
 
