@@ -105,6 +105,11 @@ void FaultProxy::Serve() {
       fds.push_back({c.server, static_cast<short>(c.ReadsServer() ? POLLIN : 0), 0});
     }
     poll(fds.data(), fds.size(), 10);
+    if (drop_all_.exchange(false)) {
+      for (Connection& c : connections) c.Close();
+      connections.clear();
+      continue;
+    }
 
     if (fds[0].revents & POLLIN) {
       Connection c;

@@ -38,6 +38,8 @@ class FaultProxy {
 
   // Applies to connections accepted from now on.
   void Set(Fault fault) { fault_.store(fault); }
+  // Closes every connection it holds, as a server that went away would.
+  void DropConnections() { drop_all_.store(true); }
   // Run on the proxy's thread for kRestartMidUpload, after it has dropped the
   // connection; after it the proxy passes everything.
   std::function<void()> on_restart;
@@ -53,6 +55,7 @@ class FaultProxy {
   int listener_ = -1;
   std::atomic<Fault> fault_{Fault::kNone};
   std::atomic<bool> stop_{false};
+  std::atomic<bool> drop_all_{false};
   std::thread thread_;
 };
 

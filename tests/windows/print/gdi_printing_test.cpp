@@ -359,25 +359,42 @@ TEST_F(GdiPrintingTest, StoppedQueueTakesTheJobAndPrintsItOnceStarted) {
 
 // A print server that takes the connection and then says nothing: the
 // spooler's calls wait on it without end, and FinishJob must not; nor may a
-// second FinishJob start another job while the first is still waiting.
-TEST_F(GdiPrintingTest, SilentPrintServerIsReportedInTimeAndTheDocumentKept) {
+// second FinishJob start another job while the first is still waiting. Once
+// the server answers again, the document kept prints once, whole, whether the
+// job given up on or the next one sends it.
+TEST_F(GdiPrintingTest, SilentPrintServerIsReportedInTimeAndTheDocumentPrintsOnceWhenItAnswers) {
   testing::FaultProxy proxy(cups_->folder() + "/cups.sock");
   proxy.Set(testing::FaultProxy::Fault::kSilentBeforeRequest);
   const std::string server = std::getenv("CUPS_SERVER");
   setenv("CUPS_SERVER", proxy.socket_path().c_str(), 1);
-  Run(20);                                   // the console starts with the proxy
+  const Games games = Run(20);               // the console starts with the proxy
   setenv("CUPS_SERVER", server.c_str(), 1);  // and this side talks to the server
   const Finished failed = Finish();          // within the console's patience, or no reply
   EXPECT_FALSE(failed.handed_over) << failed.reply;
   EXPECT_EQ(failed.reason, "The print system did not answer in time.") << failed.reply;
   EXPECT_TRUE(failed.holding);
   EXPECT_TRUE(failed.unchanged);
+  const std::string waiting = "The print system has not answered about the last job yet.";
   const Finished again = Finish();
   EXPECT_FALSE(again.handed_over) << again.reply;
-  EXPECT_EQ(again.reason, "The print system has not answered about the last job yet.")
-      << again.reply;
+  EXPECT_EQ(again.reason, waiting) << again.reply;
   EXPECT_TRUE(again.unchanged);
   EXPECT_EQ(cups_->JobCount(), 0u);
+
+  proxy.Set(testing::FaultProxy::Fault::kNone);
+  proxy.DropConnections();  // the waiting job's connection ends
+  Finished mended = Finish();
+  for (int attempt = 0; attempt < 100 && mended.reason == waiting; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    mended = Finish();
+  }
+  ASSERT_TRUE(mended.handed_over) << mended.reply;
+  EXPECT_FALSE(mended.holding);
+  const auto jobs = cups_->CapturedJobs(1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectJob(jobs[0], games);
+  EXPECT_EQ(cups_->CapturedJobs(2, std::chrono::milliseconds(1000)).size(), 1u);
+  EXPECT_EQ(cups_->JobCount(), 1u);
 }
 
 }  // namespace
