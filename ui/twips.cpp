@@ -32,6 +32,12 @@ TwipData& DataFor(QWidget* w) {
   return data ? *data : *new TwipData(w);
 }
 
+// One number of the widget's place; 0 before it has one.
+double PlaceOf(const QWidget* w, double TwipData::*field) {
+  const TwipData* data = DataOf(w);
+  return data ? data->*field : 0;
+}
+
 }  // namespace
 
 double TwipsPerPixelOf(const QWidget* w) {
@@ -43,25 +49,10 @@ void SetTwipsPerPixel(QWidget* window, double twips_per_pixel) {
   DataFor(window).twips_per_pixel = twips_per_pixel;
 }
 
-double LeftInTwips(const QWidget* w) {
-  const TwipData* data = DataOf(w);
-  return data ? data->left : 0;
-}
-
-double TopInTwips(const QWidget* w) {
-  const TwipData* data = DataOf(w);
-  return data ? data->top : 0;
-}
-
-double WidthInTwips(const QWidget* w) {
-  const TwipData* data = DataOf(w);
-  return data ? data->width : 0;
-}
-
-double HeightInTwips(const QWidget* w) {
-  const TwipData* data = DataOf(w);
-  return data ? data->height : 0;
-}
+double LeftInTwips(const QWidget* w) { return PlaceOf(w, &TwipData::left); }
+double TopInTwips(const QWidget* w) { return PlaceOf(w, &TwipData::top); }
+double WidthInTwips(const QWidget* w) { return PlaceOf(w, &TwipData::width); }
+double HeightInTwips(const QWidget* w) { return PlaceOf(w, &TwipData::height); }
 
 bool IsPlacedInTwips(const QWidget* w) {
   const TwipData* data = DataOf(w);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/bordered_label.h"
 
 using drawmate::BorderedLabel;
@@ -66,15 +67,8 @@ void BorderedLabelTest::looksAsALabelInAPlainBoxFrame() {
   const QImage expected = framed.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage shown = bordered.grab().toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(shown.size(), expected.size());
-  int differing = 0;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
-  }
-  if (differing != 0) {
-    expected.save(QStringLiteral("/tmp/bordered_label_expected.png"));
-    shown.save(QStringLiteral("/tmp/bordered_label_shown.png"));
-  }
-  QCOMPARE(differing, 0);
+  QCOMPARE(drawmate::testing::DifferingPixels(shown, expected, QStringLiteral("bordered_label")),
+           0);
 }
 
 QTEST_MAIN(BorderedLabelTest)

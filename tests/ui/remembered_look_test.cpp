@@ -11,10 +11,10 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/remembered_look.h"
 
 using drawmate::RememberedPushButton;
@@ -119,23 +119,6 @@ struct Shot {
   QImage image;
 };
 
-// Pixels that differ by more than one level in a colour channel. Drawn on a
-// picture of their own, antialiased edges are composited with what lies
-// beneath them once more, which may round one level the other way.
-int DifferingPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return a.width() * a.height() + 1;
-  int differing = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      differing += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
-                   std::abs(qBlue(p) - qBlue(q)) > 1;
-    }
-  }
-  return differing;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -215,11 +198,10 @@ void RememberedLookTest::looksComeBackAsTheToolkitDrawsThem() {
     const Shot shot(window);
     const QImage expected = shot.Of(plain);
     const QImage shown = shot.Of(remembering);
-    const int differing = DifferingPixels(shown, expected);
-    if (differing != 0) {
-      expected.save(QStringLiteral("/tmp/remembered_look_expected.png"));
-      shown.save(QStringLiteral("/tmp/remembered_look_shown.png"));
-    }
+    // Drawn on a picture of their own, antialiased edges are composited with
+    // what lies beneath them once more, which may round one level the other way.
+    const int differing = drawmate::testing::DifferingPixels(
+        shown, expected, QStringLiteral("remembered_look"), /*tolerance=*/1);
     QVERIFY2(differing == 0,
              qPrintable(QStringLiteral("%1: %2 pixels differ").arg(step).arg(differing)));
   }

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/strip_painter.h"
 
 using drawmate::StripPainter;
@@ -88,15 +89,7 @@ void StripPainterTest::stripsMakeTheWidgetsOwnPixels() {
   const QImage shown = part(striped);
   QCOMPARE(shown.size(), expected.size());
   QVERIFY(!shown.isNull());
-  int differing = 0;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
-  }
-  if (differing != 0) {
-    expected.save(QStringLiteral("/tmp/strip_painter_expected.png"));
-    shown.save(QStringLiteral("/tmp/strip_painter_shown.png"));
-  }
-  QCOMPARE(differing, 0);
+  QCOMPARE(drawmate::testing::DifferingPixels(shown, expected, QStringLiteral("strip_painter")), 0);
 }
 
 QTEST_MAIN(StripPainterTest)

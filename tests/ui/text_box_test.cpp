@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "tests/ui/window_test_support.h"
 #include "ui/text_box.h"
 
 using drawmate::TextBox;
@@ -80,15 +81,7 @@ void TextBoxTest::showsTheTextAsAMultiLineEditorDid() {
   const QImage expected = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(shown.size(), expected.size());
-  int differing = 0;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
-  }
-  if (differing != 0) {
-    expected.save(QStringLiteral("/tmp/text_box_expected.png"));
-    shown.save(QStringLiteral("/tmp/text_box_shown.png"));
-  }
-  QCOMPARE(differing, 0);
+  QCOMPARE(drawmate::testing::DifferingPixels(shown, expected, QStringLiteral("text_box")), 0);
 }
 
 void TextBoxTest::keepsTheTextExactlyAsSet() {

@@ -1,5 +1,7 @@
 #include "tests/ui/window_test_support.h"
 
+#include <cstdlib>
+
 #include "engine/entropy_seed.h"
 
 namespace drawmate::testing {
@@ -28,6 +30,28 @@ BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act) {
   act();
   closer.stop();
   return seen;
+}
+
+int DifferingPixels(const QImage& shown, const QImage& expected, const QString& name,
+                    int tolerance) {
+  int differing = shown.width() * shown.height() + 1;
+  if (shown.size() == expected.size()) {
+    differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QRgb p = shown.pixel(x, y);
+        const QRgb q = expected.pixel(x, y);
+        differing += std::abs(qRed(p) - qRed(q)) > tolerance ||
+                     std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                     std::abs(qBlue(p) - qBlue(q)) > tolerance;
+      }
+    }
+  }
+  if (differing != 0) {
+    expected.save(QStringLiteral("/tmp/%1_expected.png").arg(name));
+    shown.save(QStringLiteral("/tmp/%1_shown.png").arg(name));
+  }
+  return differing;
 }
 
 }  // namespace drawmate::testing

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -72,5 +73,12 @@ inline void SetCount(frmLotto& w, int count) {
 }
 
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// The pixels of `shown` that differ from `expected` by more than `tolerance`
+// levels in a colour channel; every pixel, and one more, when the sizes
+// differ. When any do, both are saved as /tmp/NAME_expected.png and
+// /tmp/NAME_shown.png for a look.
+int DifferingPixels(const QImage& shown, const QImage& expected, const QString& name,
+                    int tolerance = 0);
 
 }  // namespace drawmate::testing
