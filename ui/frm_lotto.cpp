@@ -61,8 +61,13 @@ QFont NotInherited(QFont font) {
 QString Widest(const QFont& font, const QStringList& texts) {
   const QFontMetrics metrics(font);
   QString widest;
+  int widest_advance = 0;
   for (const QString& text : texts) {
-    if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
+    const int advance = metrics.horizontalAdvance(text);
+    if (advance > widest_advance) {
+      widest = text;
+      widest_advance = advance;
+    }
   }
   return widest;
 }
