@@ -1,8 +1,9 @@
 // Start-up against the toolkit's floor: starts programs again and again on an
-// X display, alternated so that the machine's noise falls on all alike and
-// each after an uncounted start of the first floor, and times each start until its window is mapped
-// and until it is drawn (the last Damage event on the window before it falls quiet), with the CPU
-// time and the peak resident memory that the start cost.
+// X display, alternated so that the machine's noise falls on all alike, each
+// after an uncounted start of the first floor, and times each start until its
+// window is mapped and until it is drawn (the last Damage event on the window
+// before it falls quiet), with the CPU time and the peak resident memory that
+// the start cost.
 //
 //   startup_bench RUNS PROGRAM FLOOR... [--peers PEER...] [--server PID] [--json FILE]
 //   (DISPLAY names the X server; a Windows program runs as "wine64 prog.exe")

@@ -260,8 +260,9 @@ void frmLotto::CreateControls() {
   });
 
   // Each kind of control in its own standard font, where the desktop sets one.
-  for (QWidget* w : client->findChildren<QWidget*>())
+  for (QWidget* w : client->findChildren<QWidget*>()) {
     w->setFont(NotInherited(QApplication::font(w)));
+  }
   FitToTheDesktopFont();
 
   // Tab order as the design numbers it; Qt skips what cannot take the focus.
