@@ -1,8 +1,9 @@
 // Start-up against the toolkit's floor: starts programs again and again on an
-// X display, alternated so that the machine's noise falls on all alike, and
-// times each start until its window is mapped and until it is drawn (the last
-// Damage event on the window before it falls quiet), with the CPU time and the
-// peak resident memory that the start cost.
+// X display, alternated so that the machine's noise falls on all alike, each
+// after an uncounted start of the first floor, and times each start until its
+// window is mapped and until it is drawn (the last Damage event on the window
+// before it falls quiet), with the CPU time and the peak resident memory that
+// the start cost.
 //
 //   startup_bench RUNS PROGRAM FLOOR... [--peers PEER...] [--server PID] [--json FILE]
 //   (DISPLAY names the X server; a Windows program runs as "wine64 prog.exe")
@@ -289,6 +290,12 @@ int main(int argc, char** argv) {
   for (const auto& p : programs) StartOnce(d, server, p, &warm);  // fill the file cache first
   for (int run = 0; run < runs; ++run) {
     for (std::size_t which = 0; which < n; ++which) {
+      // What a start leaves behind (the caches it filled and emptied, the
+      // servers' work on its end) weighs on the start after it, by several
+      // milliseconds after a large program. Every measured start follows an
+      // uncounted start of the same program, the first floor, so that it
+      // weighs on all alike.
+      StartOnce(d, server, programs[1], &warm);
       Figures f;
       if (!StartOnce(d, server, programs[which], &f)) {
         std::fprintf(stderr, "startup_bench: %s showed no window\n", programs[which].c_str());

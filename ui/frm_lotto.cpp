@@ -51,12 +51,23 @@ void SetWhiteBack(QWidget* w, WhenDisabled disabled) {
   w->setPalette(palette);
 }
 
+// `font` held as it is, whatever the font of the widget it is set on.
+QFont NotInherited(QFont font) {
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  return font;
+}
+
 // The widest of `texts` in `font`.
 QString Widest(const QFont& font, const QStringList& texts) {
   const QFontMetrics metrics(font);
   QString widest;
+  int widest_advance = 0;
   for (const QString& text : texts) {
-    if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
+    const int advance = metrics.horizontalAdvance(text);
+    if (advance > widest_advance) {
+      widest = text;
+      widest_advance = advance;
+    }
   }
   return widest;
 }
@@ -202,6 +213,11 @@ QWidget* frmLotto::CreateControl(const ControlDesign& design, QWidget* client) {
 void frmLotto::CreateControls() {
   auto* client = new FlagBackground(this);
   client->setObjectName("clientArea");
+  // The controls show in the toolkit's standard control font, not the
+  // window's: it is the one every user's desktop is set up to read. They are
+  // made in it, so none of them measures its text in the window's font first
+  // (which would load a font file the window then never shows).
+  client->setFont(NotInherited(QApplication::font()));
   client->setFixedSize(TwipsToPixels(this, kWindowDesign.client_width),
                        TwipsToPixels(this, kWindowDesign.client_height));
   setCentralWidget(client);
@@ -243,12 +259,9 @@ void frmLotto::CreateControls() {
     if (hsbHowMany->isEnabled()) hsbHowMany->setFocus(Qt::ShortcutFocusReason);
   });
 
-  // The controls show in the toolkit's standard control font, not the
-  // window's: it is the one every user's desktop is set up to read.
+  // Each kind of control in its own standard font, where the desktop sets one.
   for (QWidget* w : client->findChildren<QWidget*>()) {
-    QFont standard = QApplication::font(w);
-    standard.setResolveMask(QFont::AllPropertiesResolved);  // not inherited from the window
-    w->setFont(standard);
+    w->setFont(NotInherited(QApplication::font(w)));
   }
   FitToTheDesktopFont();
 
@@ -306,9 +319,7 @@ void frmLotto::CreateMenus() {
   menu_actions_ = actions;
 
   // The bar in the menus' own standard font, not the window's bold one.
-  QFont menu_font = QApplication::font("QMenu");
-  menu_font.setResolveMask(QFont::AllPropertiesResolved);
-  menuBar()->setFont(menu_font);
+  menuBar()->setFont(NotInherited(QApplication::font("QMenu")));
   new MenuBarKeyboard(menuBar());
   auto action = [&actions](MenuId id) { return actions[static_cast<std::size_t>(id)]; };
   auto menu = [&menus](MenuId id) { return menus[static_cast<std::size_t>(id)]; };
