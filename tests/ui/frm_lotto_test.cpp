@@ -479,8 +479,11 @@ void FrmLottoTest::accessKeys() {
   frmLotto& w = *t.window;
   const std::pair<Qt::Key, QRadioButton*> options[] = {
       {Qt::Key_5, w.opt5}, {Qt::Key_4, w.opt4}, {Qt::Key_3, w.opt3}, {Qt::Key_L, w.opt6}};
-  for (const auto& [key, option] : options) {
-    QTest::keyClick(&w, key, Qt::AltModifier);
+  for (const auto& key_and_option : options) {
+    // A plain name: the wait's lambda captures it, and clang 14 cannot capture
+    // a structured binding.
+    QRadioButton* const option = key_and_option.second;
+    QTest::keyClick(&w, key_and_option.first, Qt::AltModifier);
     WAIT_VERIFY(option->isChecked());
   }
   QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);

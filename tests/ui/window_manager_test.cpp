@@ -77,7 +77,7 @@ void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
                (wrong = WhereItShouldBe(*frame)).isEmpty();
       },
       10000);
-  QVERIFY2(framed, qPrintable(wrong));
+  if (!framed || !frame) QFAIL(qPrintable(wrong));
   QCOMPARE(QString::fromStdString(TitleOf(w.winId(), g_display)),
            QStringLiteral("Drawmate Zuvivad for Windows 95"));
   QVERIFY(frame->title_bar > 0);
@@ -101,7 +101,7 @@ void WindowManagerTest::aboutBoxTitleIsWhole() {
   });
   watch.start();
   t.window->mnuAbout->trigger();
-  QVERIFY(frame);
+  if (!frame) QFAIL("The about box was never framed.");
   QCOMPARE(title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
   QVERIFY2(TitleFits(title, *frame).isEmpty(), qPrintable(TitleFits(title, *frame)));
 }
