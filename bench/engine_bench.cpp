@@ -44,7 +44,8 @@ void BM_LottoFloor_ClockThenSevenDependentValues(benchmark::State& state) {
     s = Xoshiro256StarStar::Mix64(s ^ clock.Nanoseconds());
     for (int i = 0; i < 7; ++i) {
       s = Xoshiro256StarStar::Mix64(s + 0x9e3779b97f4a7c15u);
-      const auto number = static_cast<std::int16_t>(1 + ((49 * (s >> 40)) >> 24));
+      // Not const: Benchmark 1.8 and later deprecate DoNotOptimize of a const value.
+      auto number = static_cast<std::int16_t>(1 + ((49 * (s >> 40)) >> 24));
       benchmark::DoNotOptimize(number);
     }
   }

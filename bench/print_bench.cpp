@@ -35,7 +35,7 @@ void BM_FinishJobTwentyGames(benchmark::State& state) {
     ++jobs;
   }
   const auto captured = server->CapturedJobs(jobs);
-  struct stat info {};
+  struct stat info = {};
   if (!captured.empty() && stat(captured.back().c_str(), &info) == 0) {
     state.counters["pdf_bytes"] = static_cast<double>(info.st_size);
   }

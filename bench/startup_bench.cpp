@@ -186,7 +186,8 @@ double Median(std::vector<double> v) {
 // What a program's starts come to: medians, but the mean for the server's CPU,
 // which the system counts in whole clock ticks and only a mean resolves.
 Figures Summarise(const std::vector<Figures>& starts) {
-  auto median = [&](double Figures::*field) {
+  using Field = double Figures::*;
+  auto median = [&](Field field) {
     std::vector<double> v;
     v.reserve(starts.size());
     for (const Figures& f : starts) v.push_back(f.*field);

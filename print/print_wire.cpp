@@ -72,7 +72,7 @@ std::optional<PrintStep> ReadStep(Reader& in) {
       if (in.Next("column ")) {
         const auto column = in.Number<std::int16_t>("column");
         if (!column) return std::nullopt;
-        item.column = *column;
+        item.column = column;
       }
       auto text = in.Text("text");
       if (!text) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/pick_text.h"
 #include "ui/bordered_label.h"
@@ -30,7 +31,7 @@ namespace {
 // it. Its disabled style is a grey that still reads on white (6.5:1, where
 // the toolkit's own disabled grey gives 1.9:1); a display that only shows (the
 // count, the result rows) keeps black when disabled.
-enum class WhenDisabled { kReadableGrey, kSameText };
+enum class WhenDisabled : std::uint8_t { kReadableGrey, kSameText };
 
 constexpr QRgb kReadableDisabledGrey = 0x5e5e5e;
 

@@ -32,8 +32,10 @@ TwipData& DataFor(QWidget* w) {
   return data ? *data : *new TwipData(w);
 }
 
+using TwipField = double TwipData::*;
+
 // One number of the widget's place; 0 before it has one.
-double PlaceOf(const QWidget* w, double TwipData::*field) {
+double PlaceOf(const QWidget* w, TwipField field) {
   const TwipData* data = DataOf(w);
   return data ? data->*field : 0;
 }

@@ -60,6 +60,7 @@ std::string ConfirmAndRelease(CupsConnection& cups, const std::string& uri, int 
 
 std::optional<PrintOutcome> DefaultPrinterDevice::Settle(CupsConnection& cups,
                                                          const HeldDocument& document) {
+  if (!unconfirmed_) return std::nullopt;
   const CupsJobState job = cups.JobState(unconfirmed_->printer_uri, unconfirmed_->job_id);
   if (!job.answered) return PrintOutcome::Failed(kPrintSystemSilent);
   if (!Gone(job) && job.state == IPP_JSTATE_HELD) {
@@ -75,6 +76,7 @@ std::optional<PrintOutcome> DefaultPrinterDevice::Settle(CupsConnection& cups,
 }
 
 void DefaultPrinterDevice::CancelUnconfirmed(std::chrono::steady_clock::time_point deadline) {
+  if (!unconfirmed_) return;
   CupsConnection cups(deadline);
   if (!cups.connected()) return;
   if (cups.CancelJob(unconfirmed_->printer_uri, unconfirmed_->job_id).empty()) {
@@ -87,9 +89,7 @@ PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
   {
     CupsConnection cups(std::chrono::steady_clock::now() + kPatience);
     if (!cups.connected()) return PrintOutcome::Failed(kPrintSystemUnreachable);
-    if (unconfirmed_) {
-      if (auto settled = Settle(cups, document)) return *settled;
-    }
+    if (auto settled = Settle(cups, document)) return *settled;
     auto found = cups.DefaultPrinter();
     if (auto* reason = std::get_if<std::string>(&found)) return PrintOutcome::Failed(*reason);
     const auto& printer = std::get<CupsPrinter>(found);

@@ -42,6 +42,7 @@ class DefaultPrinterDevice final : public PrinterDevice {
 
   // Before anything new is sent: an earlier unconfirmed job is cancelled if it is
   // still held, or, when it went on to print this very document, counts as this Print.
+  // Each does nothing when no job is unconfirmed.
   std::optional<PrintOutcome> Settle(CupsConnection& cups, const HeldDocument& document);
   void CancelUnconfirmed(std::chrono::steady_clock::time_point deadline);
 

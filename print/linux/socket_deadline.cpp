@@ -33,7 +33,7 @@ SocketDeadline::SocketDeadline(http_t* http, std::chrono::steady_clock::time_poi
   auto left = std::chrono::duration_cast<std::chrono::microseconds>(
       deadline - std::chrono::steady_clock::now());
   if (left.count() < 1000) left = std::chrono::microseconds(1000);
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = ShutTheSocket;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;

@@ -25,7 +25,7 @@ class SocketDeadline {
 
  private:
   bool armed_ = false;
-  struct sigaction previous_action_ {};
+  struct sigaction previous_action_ = {};
   itimerval previous_timer_{};
 };
 

@@ -9,8 +9,12 @@ namespace {
 std::string AtOneCharacterPerColumn(const std::vector<PrintItem>& items) {
   std::string line;
   for (const PrintItem& item : items) {
-    // A game's items always have a column; value() throws if one has not.
-    const auto start = static_cast<std::size_t>(item.column.value() - 1);
+    // A game's items always have a column.
+    if (!item.column) {
+      ADD_FAILURE() << "no column for \"" << item.text << '"';
+      continue;
+    }
+    const auto start = static_cast<std::size_t>(*item.column - 1);
     if (line.size() < start) line.resize(start, ' ');
     line += item.text;
   }

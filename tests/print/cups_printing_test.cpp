@@ -7,8 +7,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <ostream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
@@ -123,31 +127,26 @@ void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.name; }
 
 class CupsFaultTest : public CupsPrintingTest, public ::testing::WithParamInterface<Fault> {};
 
+// A fault, or its mend, that is one administration command.
+std::function<void(PrivateCups&)> Command(std::vector<std::string> command) {
+  return [command = std::move(command)](PrivateCups& c) { c.Admin(command); };
+}
+
+void AddTheQueueAgain(PrivateCups& c) {
+  c.Admin({"lpadmin", "-p", PrivateCups::kQueue, "-E", "-v", "capture:" + c.folder() + "/jobs"});
+  c.Admin({"lpadmin", "-d", PrivateCups::kQueue});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, CupsFaultTest,
     ::testing::Values(Fault{"NoDefaultPrinter", "There is no default printer.",
-                            [](PrivateCups& c) {
-                              c.Admin({"lpadmin", "-x", PrivateCups::kQueue});
-                            },
-                            [](PrivateCups& c) {
-                              c.Admin({"lpadmin", "-p", PrivateCups::kQueue, "-E", "-v",
-                                       "capture:" + c.folder() + "/jobs"});
-                              c.Admin({"lpadmin", "-d", PrivateCups::kQueue});
-                            }},
+                            Command({"lpadmin", "-x", PrivateCups::kQueue}), AddTheQueueAgain},
                       Fault{"QueueDisabled", "is stopped",
-                            [](PrivateCups& c) {
-                              c.Admin({"cupsdisable", PrivateCups::kQueue});
-                            },
-                            [](PrivateCups& c) {
-                              c.Admin({"cupsenable", PrivateCups::kQueue});
-                            }},
+                            Command({"cupsdisable", PrivateCups::kQueue}),
+                            Command({"cupsenable", PrivateCups::kQueue})},
                       Fault{"QueueRejectsJobs", "is not accepting jobs",
-                            [](PrivateCups& c) {
-                              c.Admin({"cupsreject", PrivateCups::kQueue});
-                            },
-                            [](PrivateCups& c) {
-                              c.Admin({"cupsaccept", PrivateCups::kQueue});
-                            }},
+                            Command({"cupsreject", PrivateCups::kQueue}),
+                            Command({"cupsaccept", PrivateCups::kQueue})},
                       Fault{"ServerStopped", "The print system cannot be reached.",
                             [](PrivateCups& c) { c.StopServer(); },
                             [](PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }}),

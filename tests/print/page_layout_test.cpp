@@ -87,7 +87,9 @@ TEST(PageLayoutTest, GameItemsStandAtTheirColumnsFromTheLeftEdgeTwoLinesApart) {
   for (std::size_t g = 0; g < 3; ++g) {
     for (std::size_t i = 0; i < items.size(); ++i) {
       const auto& d = drawn[2 + g * items.size() + i];
-      EXPECT_DOUBLE_EQ(d.left, (items[i].column.value() - 1) * kMetrics.column_width) << d.text;
+      const std::optional<std::int16_t> column = items[i].column;
+      if (!column) FAIL() << "no column for " << items[i].text;
+      EXPECT_DOUBLE_EQ(d.left, (*column - 1) * kMetrics.column_width) << d.text;
       // Title, wish, empty line, then a game every other line.
       EXPECT_DOUBLE_EQ(d.top, 300 + static_cast<double>(3 + 2 * g) * kMetrics.line_height)
           << d.text;

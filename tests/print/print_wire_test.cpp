@@ -34,7 +34,7 @@ HeldDocument AwkwardTexts() {
 TEST(PrintWireTest, DocumentsComeBackAsTheyWere) {
   for (const HeldDocument& document : {TwentyGames(), AwkwardTexts(), HeldDocument{}}) {
     const std::optional<HeldDocument> decoded = DecodeDocument(EncodeDocument(document));
-    ASSERT_TRUE(decoded.has_value());
+    if (!decoded) FAIL() << "not decoded: " << document.title;
     EXPECT_EQ(*decoded, document);
   }
 }
@@ -69,7 +69,7 @@ TEST(PrintWireTest, OutcomesComeBackAsTheyWereAndNothingElseIsOne) {
        {PrintOutcome::Done(),
         PrintOutcome::Failed("The printer \u201cCapture\u201d did not take\nit.")}) {
     const std::optional<PrintOutcome> decoded = DecodeOutcome(EncodeOutcome(outcome));
-    ASSERT_TRUE(decoded.has_value());
+    if (!decoded) FAIL() << "not decoded: " << outcome.reason;
     EXPECT_EQ(decoded->handed_over, outcome.handed_over);
     EXPECT_EQ(decoded->reason, outcome.reason);
   }

@@ -479,21 +479,24 @@ void FrmLottoTest::accessKeys() {
   frmLotto& w = *t.window;
   const std::pair<Qt::Key, QRadioButton*> options[] = {
       {Qt::Key_5, w.opt5}, {Qt::Key_4, w.opt4}, {Qt::Key_3, w.opt3}, {Qt::Key_L, w.opt6}};
-  for (const auto& [key, option] : options) {
-    QTest::keyClick(&w, key, Qt::AltModifier);
-    QTRY_VERIFY(option->isChecked());
+  for (const auto& key_and_option : options) {
+    // A plain name: the wait's lambda captures it, and clang 14 cannot capture
+    // a structured binding.
+    QRadioButton* const option = key_and_option.second;
+    QTest::keyClick(&w, key_and_option.first, Qt::AltModifier);
+    WAIT_VERIFY(option->isChecked());
   }
   QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
-  QTRY_COMPARE(w.MaxID, std::int16_t{1});
+  WAIT_COMPARE(w.MaxID, std::int16_t{1});
   // Locked options ignore their access keys.
   QTest::keyClick(&w, Qt::Key_5, Qt::AltModifier);
   QTest::qWait(150);
   QVERIFY(w.opt6->isChecked());
   QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
-  QTRY_COMPARE(w.MaxID, std::int16_t{0});
+  WAIT_COMPARE(w.MaxID, std::int16_t{0});
   VERIFY_STATE(WhyNotReady(w));
   QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
-  QTRY_COMPARE(t.platform.ended, 1);
+  WAIT_COMPARE(t.platform.ended, 1);
 }
 
 void FrmLottoTest::menuBarFromTheKeyboard_data() {
@@ -530,26 +533,26 @@ void FrmLottoTest::menuBarFromTheKeyboard() {
     QCOMPARE(bar->activeAction(), w.mnuDrawmate->menuAction());
     if (!open_menu()) press(Qt::Key_Down);
     QCOMPARE(open_menu(), w.mnuDrawmate);
-    QTRY_COMPARE(w.mnuDrawmate->activeAction(), w.mnuPrintOptions->menuAction());
+    WAIT_COMPARE(w.mnuDrawmate->activeAction(), w.mnuPrintOptions->menuAction());
   };
 
   // Printing On, by Right into the submenu, Down and Enter.
   activate();
   if (QTest::currentTestFailed()) return;
   press(Qt::Key_Right);
-  QTRY_COMPARE(open_menu(), w.mnuPrintOptions);
+  WAIT_COMPARE(open_menu(), w.mnuPrintOptions);
   if (w.mnuPrintOptions->activeAction() != w.mnuPrintOff) press(Qt::Key_Down);
   QCOMPARE(w.mnuPrintOptions->activeAction(), w.mnuPrintOff);
   press(Qt::Key_Down);
   press(Qt::Key_Return);
-  QTRY_VERIFY(w.IsPrintingOn());
+  WAIT_VERIFY(w.IsPrintingOn());
   QVERIFY(!open_menu());
 
   // About, along the bar to Help.
   activate();
   if (QTest::currentTestFailed()) return;
   press(Qt::Key_Left);  // from the first title round to the last
-  QTRY_COMPARE(open_menu(), w.mnuHelp);
+  WAIT_COMPARE(open_menu(), w.mnuHelp);
   if (w.mnuHelp->activeAction() != w.mnuAbout) press(Qt::Key_Down);
   const BoxSeen box = CloseMessageBoxOpenedBy([&] { press(Qt::Key_Return); });
   QVERIFY(box.shown);
@@ -572,7 +575,7 @@ void FrmLottoTest::menuBarFromTheKeyboard() {
   press(key);
   press(key);
   QVERIFY(!open_menu());
-  QTRY_VERIFY(!bar->activeAction());
+  WAIT_VERIFY(!bar->activeAction());
   press(Qt::Key_Escape);
   QCOMPARE(t.platform.ended, 1);
 
@@ -587,7 +590,7 @@ void FrmLottoTest::countFromTheKeyboard() {
   QVERIFY(!w.lblHowMany->isEnabled());
   QCOMPARE(w.lblHowMany->buddy(), w.hsbHowMany);
   QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
-  QTRY_COMPARE(QApplication::focusWidget(), w.hsbHowMany);
+  WAIT_COMPARE(QApplication::focusWidget(), w.hsbHowMany);
   // As the desktop's scroll bars take them: Left and Up down, Right and Down up.
   const std::pair<Qt::Key, int> steps[] = {
       {Qt::Key_Right, 2},     {Qt::Key_End, 20}, {Qt::Key_Left, 19}, {Qt::Key_PageUp, 18},

@@ -71,9 +71,13 @@ void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
   w.show();
   std::optional<ScreenRect> frame;
   QString wrong = QStringLiteral("not framed");
-  QTRY_VERIFY2_WITH_TIMEOUT(
-      (frame = FrameOf(w.winId(), g_display)) && (wrong = WhereItShouldBe(*frame)).isEmpty(),
-      qPrintable(wrong), 10000);
+  const bool framed = QTest::qWaitFor(
+      [&] {
+        return (frame = FrameOf(w.winId(), g_display)) &&
+               (wrong = WhereItShouldBe(*frame)).isEmpty();
+      },
+      10000);
+  if (!framed || !frame) QFAIL(qPrintable(wrong));
   QCOMPARE(QString::fromStdString(TitleOf(w.winId(), g_display)),
            QStringLiteral("Drawmate Zuvivad for Windows 95"));
   QVERIFY(frame->title_bar > 0);
@@ -97,7 +101,7 @@ void WindowManagerTest::aboutBoxTitleIsWhole() {
   });
   watch.start();
   t.window->mnuAbout->trigger();
-  QVERIFY(frame);
+  if (!frame) QFAIL("The about box was never framed.");
   QCOMPARE(title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
   QVERIFY2(TitleFits(title, *frame).isEmpty(), qPrintable(TitleFits(title, *frame)));
 }

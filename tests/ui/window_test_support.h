@@ -82,3 +82,19 @@ int DifferingPixels(const QImage& shown, const QImage& expected, const QString& 
                     int tolerance = 0);
 
 }  // namespace drawmate::testing
+
+// Run the event loop for up to five seconds until the condition holds, then
+// check it as QVERIFY and QCOMPARE do (a failure returns from the caller).
+// Written over QTest::qWaitFor, which builds warning-free on every Qt the
+// project supports; Qt 6.8's own QTRY_ macros narrow a long to an int inside.
+#define WAIT_VERIFY(condition)                              \
+  do {                                                      \
+    (void)QTest::qWaitFor([&] { return bool(condition); }); \
+    QVERIFY(condition);                                     \
+  } while (false)
+
+#define WAIT_COMPARE(actual, expected)                             \
+  do {                                                             \
+    (void)QTest::qWaitFor([&] { return (actual) == (expected); }); \
+    QCOMPARE(actual, expected);                                    \
+  } while (false)

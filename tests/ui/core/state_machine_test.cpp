@@ -209,6 +209,8 @@ TEST(StateMachineTest, RandomUserActionsKeepTheInvariants) {
         model = Model{};
         continue;
       }
+      default:
+        FAIL() << "no user action " << action;
     }
     const std::string broken = Broken(*p, model);
     ASSERT_TRUE(broken.empty()) << "after step " << step << " (" << what << "): " << broken;

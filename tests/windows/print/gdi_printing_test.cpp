@@ -31,11 +31,12 @@
 namespace drawmate {
 namespace {
 
+using testing::FixedPitchLines;
 using testing::PostScriptJob;
 using testing::PrintConsole;
+using testing::PrintedLine;
 using testing::PrivateCups;
 using testing::ReadPostScript;
-using testing::TextRun;
 
 const ::testing::Environment* const kWineSession =
     ::testing::AddGlobalTestEnvironment(new testing::ConsoleWineSession);
@@ -74,13 +75,31 @@ Games ParseWrote(const std::string& reply) {
 // The name the job went by in the queue.
 std::string JobTitle(const std::string& job) { return testing::ReadFile(job + ".title"); }
 
-// Checks a captured job: one page with the header one inch in from the left
-// edge of the printable area, then the games in order with their numbers, the
-// numbers of every game in the same columns as those of game 1.
+// A game's line as the page must show it, one character a print column: the
+// game from column 11, "]" at 19, the numbers from 22 on, five columns apart,
+// each after a space and each after the first behind a "-".
+std::string ExpectedGameLine(std::size_t game, const std::vector<int>& numbers) {
+  std::string line(10, ' ');
+  line += "[Game " + std::to_string(game);
+  line.resize(18, ' ');
+  line += ']';
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    line.resize(20 + 5 * k, ' ');
+    line += k == 0 ? ' ' : '-';
+    line += ' ' + std::to_string(numbers[k]);
+  }
+  return line;
+}
+
+// Checks a captured job: the header one inch in from the left edge of the
+// printable area, then the games in order, each character in its print column,
+// and all of it text that a reader of the file finds whole.
 void ExpectJob(const std::string& job, const Games& games) {
-  // The text as read back, without its spaces: how many a reader finds between
-  // two pieces of text depends on their widths ("[Game 9 ]" but "[Game 10]").
+  // What a user's tools read from the file (to search it, or copy from it):
+  // each line whole. How many spaces they find between two pieces of text
+  // depends on the pieces' widths ("[Game 9 ]" but "[Game 10]").
   std::string text = testing::RunProcess({"/usr/bin/ps2ascii", job}).out;
+  EXPECT_NE(text.find("Drawmate Zuvivad for Windows 95"), std::string::npos) << text;
   std::erase(text, ' ');
   std::erase(text, '\r');
   std::size_t at = text.find("DrawmateZuvivadforWindows95\nGoodLuck!!!\n");
@@ -94,29 +113,15 @@ void ExpectJob(const std::string& job, const Games& games) {
     ASSERT_NE(at, std::string::npos) << "game " << g + 1 << " (" << line << ") in\n" << text;
   }
 
+  // Where the driver put each character: the print font is ten to the inch.
   const PostScriptJob page = ReadPostScript(job);
   ASSERT_GT(page.dpi, 0);
-  ASSERT_GE(page.runs.size(), 2u);
-  EXPECT_EQ(page.runs[0].text, "Drawmate Zuvivad for Windows 95");
-  EXPECT_EQ(page.runs[0].x, page.dpi);  // one inch
-  EXPECT_EQ(page.runs[1].x, page.dpi);
-  // A game's line: "[Game n" at column 11, "]" at 19, then number, "-", number ...
-  std::vector<std::vector<const TextRun*>> lines;
-  for (const TextRun& run : page.runs) {
-    if (run.text.rfind("[Game", 0) == 0) {
-      lines.push_back({&run});
-    } else if (!lines.empty() && run.page == lines.back()[0]->page && run.y == lines.back()[0]->y) {
-      lines.back().push_back(&run);
-    }
-  }
-  ASSERT_EQ(lines.size(), games.size());
-  const long column = (lines[0][1]->x - lines[0][0]->x) / 8;
-  EXPECT_EQ(lines[0][0]->x, 10 * column) << "columns count from the left edge";
-  for (std::size_t g = 0; g < lines.size(); ++g) {
-    ASSERT_EQ(lines[g].size(), lines[0].size()) << "game " << g + 1;
-    for (std::size_t i = 0; i < lines[g].size(); ++i) {
-      EXPECT_EQ(lines[g][i]->x, lines[0][i]->x) << "game " << g + 1 << " piece " << i + 1;
-    }
+  const std::vector<PrintedLine> lines = FixedPitchLines(page, page.dpi / 10);
+  ASSERT_EQ(lines.size(), 2 + games.size());
+  EXPECT_EQ(lines[0].text, std::string(10, ' ') + "Drawmate Zuvivad for Windows 95");
+  EXPECT_EQ(lines[1].text, std::string(10, ' ') + "Good Luck !!!");
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    EXPECT_EQ(lines[2 + g].text, ExpectedGameLine(g + 1, games[g])) << "game " << g + 1;
   }
 }
 
@@ -228,13 +233,15 @@ TEST_F(GdiPrintingTest, GamesPastTheBottomGoOnToTheTopOfTheNextPageWithNoBlankPa
   ASSERT_EQ(jobs.size(), 1u);
   ExpectJob(jobs[0], games);
   const PostScriptJob page = ReadPostScript(jobs[0]);
-  const int pages = page.runs.back().page;
+  const std::vector<PrintedLine> lines = FixedPitchLines(page, page.dpi / 10);
+  ASSERT_FALSE(lines.empty());
+  const int pages = lines.back().page;
   ASSERT_GT(pages, 1) << "60 games fill more than one page";
   for (int p = 2; p <= pages; ++p) {
-    const auto first = std::find_if(page.runs.begin(), page.runs.end(),
-                                    [&](const TextRun& run) { return run.page == p; });
-    ASSERT_NE(first, page.runs.end()) << "page " << p << " is blank";
-    EXPECT_EQ(first->text.rfind("[Game", 0), 0u) << "page " << p;
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [&](const PrintedLine& line) { return line.page == p; });
+    ASSERT_NE(first, lines.end()) << "page " << p << " is blank";
+    EXPECT_EQ(first->text.find("[Game"), 10u) << "page " << p;
     EXPECT_LT(first->y, page.dpi / 4) << "page " << p << " starts at the top";
   }
   const std::string postscript = testing::ReadFile(jobs[0]);
