@@ -25,11 +25,32 @@ std::uint64_t SystemClock::Nanoseconds() {
   return (ticks - kTicksFrom1601To1970) * 100u;
 }
 
+namespace {
+
+using GenRandomFunction = NTSTATUS(WINAPI*)(BCRYPT_ALG_HANDLE, PUCHAR, ULONG, ULONG);
+
+// The generator's library is taken from the system folder alone, at run time:
+// linked by name, it would be looked for first beside the program, where
+// anyone who can put a file in a downloads folder could put one called
+// bcrypt.dll.
+GenRandomFunction SystemGenRandom() {
+  static const GenRandomFunction function = [] {
+    const HMODULE library = LoadLibraryExW(L"bcrypt.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const FARPROC found = library ? GetProcAddress(library, "BCryptGenRandom") : nullptr;
+    return reinterpret_cast<GenRandomFunction>(reinterpret_cast<void (*)()>(found));
+  }();
+  return function;
+}
+
+}  // namespace
+
 bool FillFromSystemEntropy(unsigned char* bytes, std::size_t size) {
+  const GenRandomFunction gen_random = SystemGenRandom();
+  if (!gen_random) return false;
   while (size > 0) {
     const ULONG chunk = static_cast<ULONG>(
         size < std::numeric_limits<ULONG>::max() ? size : std::numeric_limits<ULONG>::max());
-    if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, bytes, chunk, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
+    if (!BCRYPT_SUCCESS(gen_random(nullptr, bytes, chunk, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
       return false;
     }
     bytes += chunk;
