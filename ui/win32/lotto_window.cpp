@@ -38,6 +38,14 @@ const wchar_t* ClassOf(ControlKind kind) {
   return L"STATIC";
 }
 
+// A label that must stay readable when disabled is drawn by the window
+// (DrawLabel), in the window's font. It is given no font of its own: a static
+// control under Wine keeps the font it is given in a record that outlives the
+// control, 24 bytes for every result row made and unloaded.
+bool DrawnByTheWindow(const ControlDesign& d) {
+  return d.kind == ControlKind::kLabel && d.readable_when_disabled;
+}
+
 DWORD StyleOf(const ControlDesign& d) {
   DWORD style = WS_CHILD;
   if (d.visible) style |= WS_VISIBLE;
@@ -60,7 +68,7 @@ DWORD StyleOf(const ControlDesign& d) {
       // disabled static draws its text grey; one that must stay readable is
       // drawn by the window (DrawLabel).
       style |= SS_NOPREFIX | WS_GROUP;
-      if (d.readable_when_disabled) {
+      if (DrawnByTheWindow(d)) {
         style |= SS_OWNERDRAW;
       } else {
         style |= centred ? SS_CENTER | SS_CENTERIMAGE : SS_LEFT | SS_CENTERIMAGE;
@@ -173,7 +181,9 @@ void LottoWindow::CreateControls() {
     HWND child = CreateWindowExW(
         0, ClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x, at.y, at.width, at.height, hwnd_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(d->id))), instance_, nullptr);
-    if (font_) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (font_ && !DrawnByTheWindow(*d)) {
+      SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
     if (d->kind == ControlKind::kOptionButton && d->selected) {
       SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
     }
@@ -214,14 +224,14 @@ SIZE LottoWindow::OuterSizeFor(unsigned dpi) {
 void LottoWindow::ApplyDpi(unsigned dpi) {
   dpi_ = dpi;
   HFONT font = MessageFontFor(dpi);
-  for (const auto& c : controls_) {
-    c->Relayout(dpi);
-    if (font) SendMessageW(c->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  for (const ControlDesign& d : kControlDesigns) {
+    const Win32Control& c = *controls_[static_cast<std::size_t>(d.id)];
+    c.Relayout(dpi);
+    if (font && !DrawnByTheWindow(d)) {
+      SendMessageW(c.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
   }
-  for (const auto& row : loaded_rows_) {
-    row->Relayout(dpi);
-    if (font) SendMessageW(row->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  }
+  for (const auto& row : loaded_rows_) row->Relayout(dpi);
   if (font) {
     if (font_) DeleteObject(font_);
     font_ = font;
@@ -241,8 +251,7 @@ Control& LottoWindow::LoadRow(int k) {
   HWND child = CreateWindowExW(
       0, L"STATIC", Widened(model.Caption()).c_str(), style, at.x, at.y, at.width, at.height, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)), instance_, nullptr);
-  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(SendMessageW(model.hwnd(), WM_GETFONT, 0, 0)),
-               FALSE);
+  // Drawn by the window, as row 0 is: no font of its own.
   auto row = std::make_unique<Win32Control>(child, d.kind, place);
   rows_.push_back(row.get());
   loaded_rows_.push_back(std::move(row));
@@ -516,15 +525,14 @@ void LottoWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &area, white_);
   const std::wstring text =
       Widened(Win32Control(item.hwndItem, design->kind, design->place).Caption());
-  HGDIOBJ before = SelectObject(
-      item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+  HGDIOBJ before = font_ ? SelectObject(item.hDC, font_) : nullptr;
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, design->text ? ToColorRef(*design->text) : GetSysColor(COLOR_WINDOWTEXT));
   area.left += GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
   const UINT align = design->align == TextAlign::kCentre ? DT_CENTER : DT_LEFT;
   DrawTextW(item.hDC, text.c_str(), int(text.size()), &area,
             align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(item.hDC, before);
+  if (before) SelectObject(item.hDC, before);
 }
 
 LRESULT LottoWindow::ColoursOf(UINT message, HWND child, HDC dc) {

@@ -43,6 +43,8 @@ class LottoWindow final : private FormToolkit {
   HMENU menu() const { return menu_; }
   static UINT_PTR MenuCommand(MenuId id);
   unsigned dpi() const { return dpi_; }
+  // The font of the controls' text, which the labels that the window draws have too.
+  HFONT font() const { return font_; }
   // Where Form_Load put the window, in twips, before any pixel rounding.
   float Left() const { return left_; }
   float Top() const { return top_; }
@@ -84,7 +86,7 @@ class LottoWindow final : private FormToolkit {
   HMENU menu_ = nullptr;
   HBITMAP picture_ = nullptr;  // the flag in the screen's pixels, made at the first paint
   unsigned picture_dpi_ = 0;   // the DPI that picture_ was made for
-  HFONT font_ = nullptr;
+  HFONT font_ = nullptr;       // the controls' font, in which the window draws the labels it draws
   HBRUSH white_ = nullptr;
   HCURSOR before_busy_ = nullptr;
   unsigned dpi_ = 96;
