@@ -109,6 +109,7 @@ LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice
     RegisterClassExW(&window_class);
   }
   white_ = CreateSolidBrush(ToColorRef(kWhite));
+  flag_ = FindBuiltInPicture(instance);
 
   // Everything is made at its final size for the DPI the window will most
   // likely get, so that nothing is moved, sized or laid out twice before the
@@ -132,7 +133,7 @@ LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice
 LottoWindow::~LottoWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
   if (font_) DeleteObject(font_);
-  if (picture_) DeleteObject(picture_);
+  if (scaled_picture_) DeleteObject(scaled_picture_);
   if (white_) DeleteObject(white_);
 }
 
@@ -453,54 +454,46 @@ void LottoWindow::OnScroll(int request, int thumb) {
 }
 
 // The picture at the client area's top-left corner, at its own size in twips:
-// at 96 DPI pixel for pixel, scaled with the screen above that. It is turned
-// into the screen's own pixels (and scaled) once, so that every paint is a
-// plain copy; the picture as built in is not kept beside it.
-void LottoWindow::PreparePicture(HDC screen) {
-  if (picture_) DeleteObject(picture_);
-  picture_ = nullptr;
-  picture_dpi_ = dpi_;
-  auto* built_in = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(DRAWMATE_IDB_FLAG),
-                                                   IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (!built_in) return;
-  BITMAP bitmap{};
-  GetObjectW(built_in, sizeof bitmap, &bitmap);
+// at 96 DPI pixel for pixel, drawn straight from the program's resources at
+// every paint (a copy in the screen's pixels would hold another megabyte to
+// spare a tenth of a millisecond per paint). For a screen of another DPI it is
+// scaled once, so that each paint is a plain copy and not a halftoning.
+SIZE LottoWindow::PictureSize() const {
   // The picture's pixels are the design's, at its twips to the pixel.
-  const SIZE size{TwipsToPixels(bitmap.bmWidth * kTwipsPerPixel, dpi_),
-                  TwipsToPixels(bitmap.bmHeight * kTwipsPerPixel, dpi_)};
-  picture_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
-  if (picture_) {
-    HDC from = CreateCompatibleDC(screen);
-    HDC to = CreateCompatibleDC(screen);
-    HGDIOBJ from_before = SelectObject(from, built_in);
-    HGDIOBJ to_before = SelectObject(to, picture_);
-    if (size.cx == bitmap.bmWidth && size.cy == bitmap.bmHeight) {
-      BitBlt(to, 0, 0, bitmap.bmWidth, bitmap.bmHeight, from, 0, 0, SRCCOPY);
-    } else {
-      SetStretchBltMode(to, HALFTONE);
-      SetBrushOrgEx(to, 0, 0, nullptr);
-      StretchBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
-    }
-    SelectObject(from, from_before);
-    SelectObject(to, to_before);
-    DeleteDC(from);
-    DeleteDC(to);
-  }
-  DeleteObject(built_in);
+  return {TwipsToPixels(flag_.width * kTwipsPerPixel, dpi_),
+          TwipsToPixels(flag_.height * kTwipsPerPixel, dpi_)};
+}
+
+void LottoWindow::PreparePicture(HDC screen) {
+  if (scaled_picture_) DeleteObject(scaled_picture_);
+  scaled_picture_ = nullptr;
+  picture_dpi_ = dpi_;
+  const SIZE size = PictureSize();
+  if (!flag_ || (size.cx == flag_.width && size.cy == flag_.height)) return;
+  scaled_picture_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
+  if (!scaled_picture_) return;
+  HDC to = CreateCompatibleDC(screen);
+  HGDIOBJ before = SelectObject(to, scaled_picture_);
+  DrawBuiltInPicture(to, flag_, size);
+  SelectObject(to, before);
+  DeleteDC(to);
 }
 
 void LottoWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
   if (picture_dpi_ != dpi_) PreparePicture(dc);
-  if (picture_) {
+  if (scaled_picture_) {
     // Only what needs repainting.
     HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ before = SelectObject(source, picture_);
+    HGDIOBJ before = SelectObject(source, scaled_picture_);
     const RECT& r = paint.rcPaint;
     BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY);
     SelectObject(source, before);
     DeleteDC(source);
+  } else if (flag_) {
+    // The paint's clipping keeps it to what needs repainting.
+    DrawBuiltInPicture(dc, flag_, PictureSize());
   } else {
     RECT client;
     GetClientRect(hwnd_, &client);
