@@ -54,7 +54,7 @@ bench:
 	cmake --build --preset release -j $(JOBS)
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS) --target drawmate-zuvivad minimal_window \
-	  window_memory_growth static_font_growth
+	  minimal_controls_window window_memory_growth static_font_growth
 	bench/run-benchmarks build/release build/windows
 
 package:

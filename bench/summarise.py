@@ -29,6 +29,13 @@ RATIOS = [
      "start-up/minimal_window.exe", "cpu_with_server_ms"),
     ("Windows start-up peak memory / Win32 window", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_window.exe", "peak_mib"),
+    # Against the window with the same controls, menu bar, icon and picture.
+    ("Windows start-up to drawn / like-for-like window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_controls_window.exe", "real_time"),
+    ("Windows start-up CPU / like-for-like window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_controls_window.exe", "cpu_time"),
+    ("Windows start-up peak memory / like-for-like (target 1.05)", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_controls_window.exe", "peak_mib"),
 ]
 
 # The memory that a program keeps per 100 runs of one task, once warmed up
