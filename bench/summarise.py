@@ -34,7 +34,7 @@ RATIOS = [
      "start-up/minimal_controls_window.exe", "real_time"),
     ("Windows start-up CPU / like-for-like window", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_controls_window.exe", "cpu_time"),
-    ("Windows start-up peak memory / like-for-like (target 1.05)", "start-up/drawmate-zuvivad.exe",
+    ("Windows peak memory / like-for-like (target 1.05)", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_controls_window.exe", "peak_mib"),
 ]
 

@@ -68,8 +68,8 @@ bool MemoryGrowth::Report(const char* json_path) const {
   }
   char label[400];
   std::snprintf(label, sizeof label,
-                "working set %.0f to %.0f KiB from run %d to %d, steps %+.1f to %+.1f KiB; "
-                "heap in use %+.0f bytes; %s",
+                "working set %.0f to %.0f KiB from run %d to %d, %+.1f to %+.1f KiB per 100 "
+                "runs between samples; heap in use %+.0f bytes per 100 runs; %s",
                 first->working_set_kib, last.working_set_kib, first->run, last.run, least, most,
                 heap, objects);
   std::printf("%-34s %+8.1f KiB per 100 runs after the first %d (%s)\n", name_.c_str(), working_set,
