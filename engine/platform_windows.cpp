@@ -1,8 +1,8 @@
 // The engine's two readings of the operating system on Windows: the precise
-// system time and the system's preferred cryptographic generator.
+// system time and the system's cryptographic generator.
 #include <windows.h>
 // After windows.h, which it needs.
-#include <bcrypt.h>
+#include <ntsecapi.h>
 
 #include <limits>
 
@@ -25,34 +25,17 @@ std::uint64_t SystemClock::Nanoseconds() {
   return (ticks - kTicksFrom1601To1970) * 100u;
 }
 
-namespace {
-
-using GenRandomFunction = NTSTATUS(WINAPI*)(BCRYPT_ALG_HANDLE, PUCHAR, ULONG, ULONG);
-
-// The generator's library is taken from the system folder alone, at run time:
-// linked by name, it would be looked for first beside the program, where
-// anyone who can put a file in a downloads folder could put one called
-// bcrypt.dll.
-GenRandomFunction SystemGenRandom() {
-  static const GenRandomFunction function = [] {
-    const HMODULE library = LoadLibraryExW(L"bcrypt.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    const FARPROC found = library ? GetProcAddress(library, "BCryptGenRandom") : nullptr;
-    return reinterpret_cast<GenRandomFunction>(reinterpret_cast<void (*)()>(found));
-  }();
-  return function;
-}
-
-}  // namespace
-
+// RtlGenRandom, the system generator behind the C runtime's rand_s, rather
+// than BCryptGenRandom: both read the system's generator, but under Wine the
+// first use of bcrypt.dll loads GnuTLS and the libraries it needs, about 2 MiB
+// of the program's memory at start-up for 32 bytes. It lives in advapi32, one
+// of the libraries Windows only ever takes from its own folder, so no file
+// beside the program can stand in for it as one named bcrypt.dll could.
 bool FillFromSystemEntropy(unsigned char* bytes, std::size_t size) {
-  const GenRandomFunction gen_random = SystemGenRandom();
-  if (!gen_random) return false;
   while (size > 0) {
     const ULONG chunk = static_cast<ULONG>(
         size < std::numeric_limits<ULONG>::max() ? size : std::numeric_limits<ULONG>::max());
-    if (!BCRYPT_SUCCESS(gen_random(nullptr, bytes, chunk, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
-      return false;
-    }
+    if (!RtlGenRandom(bytes, chunk)) return false;
     bytes += chunk;
     size -= chunk;
   }

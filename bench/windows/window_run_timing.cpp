@@ -11,26 +11,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/windows/window_seams.h"
 #include "engine/lottery_random_source.h"
-#include "print/printer_device.h"
 #include "ui/win32/lotto_window.h"
 
 namespace {
-
-class NullPrinter final : public drawmate::PrinterDevice {
- public:
-  drawmate::PrintOutcome Print(const drawmate::HeldDocument&) override {
-    return drawmate::PrintOutcome::Done();
-  }
-};
-
-class StayingPlatform final : public drawmate::WindowPlatform {
- public:
-  drawmate::TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
-    return {1280 * twips_per_pixel, 960 * twips_per_pixel};
-  }
-  void EndProgram() override {}
-};
 
 void Pump() {
   MSG message;
@@ -42,8 +27,8 @@ void Pump() {
 int main() {
   using drawmate::ControlId;
   drawmate::LotteryRandomSource source;
-  NullPrinter printer;
-  StayingPlatform platform;
+  drawmate::bench::NullPrinter printer;
+  drawmate::bench::StayingPlatform platform;
   drawmate::win32::LottoWindow window(GetModuleHandleW(nullptr), source, printer, platform);
   window.Show(SW_SHOWNORMAL);
   HWND bar = window.control(ControlId::hsbHowMany);
