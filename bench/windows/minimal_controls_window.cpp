@@ -194,9 +194,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = &Procedure;
   window_class.hInstance = instance;
-  window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_PROGRAM));
+  window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_WINDOW));
   window_class.hIconSm = static_cast<HICON>(
-      LoadImageW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_PROGRAM), IMAGE_ICON,
+      LoadImageW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_WINDOW), IMAGE_ICON,
                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.lpszClassName = L"MinimalControlsWindow";
