@@ -18,10 +18,13 @@
 #include <array>
 #include <string>
 
+#include "print/windows/wide_text.h"
 #include "ui/core/lotto_layout.h"
 #include "ui/win32/built_in_picture.h"
 #include "ui/win32/resource_ids.h"
+#include "ui/win32/win32_control.h"
 #include "ui/win32/win32_twips.h"
+#include "ui/win32/window_class.h"
 
 namespace {
 
@@ -30,10 +33,13 @@ using drawmate::ControlKind;
 using drawmate::kControlDesigns;
 using drawmate::kMenuDesigns;
 using drawmate::MenuDesign;
+using drawmate::Widened;
 using drawmate::win32::BuiltInPicture;
+using drawmate::win32::ControlIdOf;
 using drawmate::win32::DrawBuiltInPicture;
 using drawmate::win32::FindBuiltInPicture;
 using drawmate::win32::TwipsToPixels;
+using drawmate::win32::WindowClassOf;
 
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
@@ -44,31 +50,6 @@ struct Floor {
   BuiltInPicture picture;
 };
 Floor floor_window;
-
-std::wstring Wide(const char* text) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), n);
-  wide.resize(static_cast<std::size_t>(n - 1));
-  return wide;
-}
-
-int IdOf(const ControlDesign& d) { return drawmate::win32::kFirstControlId + d.tab_index; }
-
-const wchar_t* ClassOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kCommandButton:
-    case ControlKind::kOptionButton:
-      return L"BUTTON";
-    case ControlKind::kTextBox:
-      return L"EDIT";
-    case ControlKind::kScrollBar:
-      return L"SCROLLBAR";
-    case ControlKind::kLabel:
-      break;
-  }
-  return L"STATIC";
-}
 
 bool OwnerDrawn(const ControlDesign& d) {
   return d.kind == ControlKind::kLabel && d.readable_when_disabled;
@@ -101,7 +82,7 @@ HMENU CreateMenus() {
   std::array<HMENU, drawmate::kMenuCount> popups{};
   for (const MenuDesign& d : kMenuDesigns) {
     HMENU parent = d.parent ? popups[static_cast<std::size_t>(*d.parent)] : bar;
-    const std::wstring caption = Wide(d.caption);
+    const std::wstring caption = Widened(d.caption);
     const auto command = static_cast<UINT_PTR>(drawmate::win32::MenuCommandOf(d.id));
     if (d.opens_menu) {
       popups[static_cast<std::size_t>(d.id)] = CreatePopupMenu();
@@ -121,14 +102,14 @@ HMENU CreateMenus() {
 void CreateControls(HWND window, HINSTANCE instance, HFONT font, unsigned dpi) {
   for (const ControlDesign& d : kControlDesigns) {
     // A scroll bar is named by its label, as assistive tools read it.
-    const std::wstring caption = Wide(d.named_by && d.kind == ControlKind::kScrollBar
-                                          ? drawmate::DesignOf(*d.named_by).caption
-                                          : d.caption);
+    const std::wstring caption = Widened(d.named_by && d.kind == ControlKind::kScrollBar
+                                             ? drawmate::DesignOf(*d.named_by).caption
+                                             : d.caption);
     HWND control = CreateWindowExW(
-        0, ClassOf(d.kind), caption.c_str(), StyleOf(d), TwipsToPixels(d.place.left, dpi),
+        0, WindowClassOf(d.kind), caption.c_str(), StyleOf(d), TwipsToPixels(d.place.left, dpi),
         TwipsToPixels(d.place.top, dpi), TwipsToPixels(d.place.width, dpi),
         TwipsToPixels(d.place.height, dpi), window,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(d))), instance, nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(d.id))), instance, nullptr);
     if (font && !OwnerDrawn(d)) {
       SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
@@ -156,7 +137,7 @@ void Paint(HWND window) {
 const ControlDesign* DesignOfChild(HWND child) {
   const int id = GetDlgCtrlID(child);
   for (const ControlDesign& d : kControlDesigns) {
-    if (IdOf(d) == id) return &d;
+    if (ControlIdOf(d.id) == id) return &d;
   }
   return nullptr;
 }
@@ -190,17 +171,7 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common);
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = &Procedure;
-  window_class.hInstance = instance;
-  window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_WINDOW));
-  window_class.hIconSm = static_cast<HICON>(
-      LoadImageW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_WINDOW), IMAGE_ICON,
-                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.lpszClassName = L"MinimalControlsWindow";
-  RegisterClassExW(&window_class);
+  drawmate::win32::RegisterProgramWindowClass(instance, &Procedure, L"MinimalControlsWindow");
   floor_window.white = CreateSolidBrush(RGB(255, 255, 255));
   floor_window.picture = FindBuiltInPicture(instance);
 
@@ -214,7 +185,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   RECT outer{0, 0, TwipsToPixels(drawmate::kWindowDesign.client_width, dpi),
              TwipsToPixels(drawmate::kWindowDesign.client_height, dpi)};
   AdjustWindowRectExForDpi(&outer, kStyle, TRUE, kExStyle, dpi);
-  const std::wstring caption = Wide(drawmate::kWindowDesign.caption);
+  const std::wstring caption = Widened(drawmate::kWindowDesign.caption);
   // Centred on the screen, as the program's window is.
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;
   HWND window = CreateWindowExW(kExStyle, L"MinimalControlsWindow", caption.c_str(), kStyle,
@@ -224,7 +195,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   CreateControls(window, instance, font, dpi);
   ShowWindow(window, show);
   UpdateWindow(window);
-  SetFocus(GetDlgItem(window, IdOf(drawmate::DesignOf(drawmate::kFirstFocus))));
+  SetFocus(GetDlgItem(window, ControlIdOf(drawmate::kFirstFocus)));
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (IsDialogMessageW(window, &message)) continue;

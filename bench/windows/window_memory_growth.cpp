@@ -9,38 +9,20 @@
 
 #include "bench/windows/memory_growth.h"
 #include "bench/windows/window_seams.h"
-#include "engine/lottery_random_source.h"
-#include "ui/win32/lotto_window.h"
 
 namespace {
 
 constexpr int kRuns = 2000;
 
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  using drawmate::ControlId;
-  drawmate::LotteryRandomSource source;
-  drawmate::bench::NullPrinter printer;
-  drawmate::bench::StayingPlatform platform;
-  drawmate::win32::LottoWindow window(GetModuleHandleW(nullptr), source, printer, platform);
-  window.Show(SW_SHOWNORMAL);
-  HWND bar = window.control(ControlId::hsbHowMany);
-  SendMessageW(bar, SBM_SETPOS, 20, TRUE);
-  SendMessageW(window.hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20),
-               reinterpret_cast<LPARAM>(bar));
+  using drawmate::bench::Pump;
+  drawmate::bench::WindowOnTheBench bench;
   Pump();
   drawmate::bench::MemoryGrowth growth("window, 20 games + Clear", kRuns);
   for (int run = 1; run <= kRuns; ++run) {
-    SendMessageW(window.control(ControlId::cmdDoQuickPick), BM_CLICK, 0, 0);
-    UpdateWindow(window.hwnd());
-    SendMessageW(window.control(ControlId::cmdClear), BM_CLICK, 0, 0);
-    UpdateWindow(window.hwnd());
+    bench.RunAndClear();
     Pump();
     growth.After(run);
   }

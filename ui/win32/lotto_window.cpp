@@ -8,6 +8,7 @@
 #include "ui/core/lotto_layout.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_twips.h"
+#include "ui/win32/window_class.h"
 
 namespace drawmate::win32 {
 
@@ -19,24 +20,7 @@ constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 
-int IdOf(ControlId id) { return kFirstControlId + DesignOf(id).tab_index; }
-
 COLORREF ToColorRef(Colour c) { return RGB(c.red, c.green, c.blue); }
-
-const wchar_t* ClassOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kCommandButton:
-    case ControlKind::kOptionButton:
-      return L"BUTTON";
-    case ControlKind::kLabel:
-      return L"STATIC";
-    case ControlKind::kTextBox:
-      return L"EDIT";
-    case ControlKind::kScrollBar:
-      return L"SCROLLBAR";
-  }
-  return L"STATIC";
-}
 
 // A label that must stay readable when disabled is drawn by the window
 // (DrawLabel), in the window's font. It is given no font of its own: a static
@@ -95,19 +79,7 @@ LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice
   INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common);
 
-  WNDCLASSEXW window_class{};
-  if (!GetClassInfoExW(instance, kWindowClass, &window_class)) {
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &LottoWindow::Procedure;
-    window_class.hInstance = instance;
-    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_WINDOW));
-    window_class.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_WINDOW), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kWindowClass;
-    RegisterClassExW(&window_class);
-  }
+  RegisterProgramWindowClass(instance, &LottoWindow::Procedure, kWindowClass);
   white_ = CreateSolidBrush(ToColorRef(kWhite));
   flag_ = FindBuiltInPicture(instance);
 
@@ -179,9 +151,10 @@ void LottoWindow::CreateControls() {
         Widened(d->named_by && d->kind == ControlKind::kScrollBar ? DesignOf(*d->named_by).caption
                                                                   : d->caption);
     const PixelRect at = PixelsOf(d->place.left, d->place.top, d->place, dpi_);
-    HWND child = CreateWindowExW(
-        0, ClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x, at.y, at.width, at.height, hwnd_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(d->id))), instance_, nullptr);
+    HWND child = CreateWindowExW(0, WindowClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x,
+                                 at.y, at.width, at.height, hwnd_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(d->id))),
+                                 instance_, nullptr);
     if (font_ && !DrawnByTheWindow(*d)) {
       SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
@@ -320,7 +293,7 @@ LRESULT LottoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return 0;
     case DM_GETDEFID:
-      return MAKELRESULT(IdOf(ControlId::cmdDoQuickPick), DC_HASDEFID);
+      return MAKELRESULT(ControlIdOf(ControlId::cmdDoQuickPick), DC_HASDEFID);
     case WM_HSCROLL:
       if (reinterpret_cast<HWND>(lparam) == control(ControlId::hsbHowMany)) {
         OnScroll(LOWORD(wparam), HIWORD(wparam));
@@ -387,10 +360,10 @@ void LottoWindow::KeepOptionsOffTheTabOrder() {
 
 void LottoWindow::OnCommand(int id, int notification) {
   // Enter and Esc, as the dialog loop reports them: the default and the cancel button.
-  if (id == IDOK) id = IdOf(ControlId::cmdDoQuickPick);
-  if (id == IDCANCEL) id = IdOf(ControlId::cmdExit);
+  if (id == IDOK) id = ControlIdOf(ControlId::cmdDoQuickPick);
+  if (id == IDCANCEL) id = ControlIdOf(ControlId::cmdExit);
   for (const ControlDesign& d : kControlDesigns) {
-    if (IdOf(d.id) != id || notification != BN_CLICKED) continue;
+    if (ControlIdOf(d.id) != id || notification != BN_CLICKED) continue;
     if (d.kind == ControlKind::kOptionButton) KeepOptionsOffTheTabOrder();
     const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
     // A disabled button delivers no Click, however the command arrived.
@@ -506,7 +479,7 @@ const ControlDesign* LottoWindow::DesignOfChild(HWND child) const {
   const int id = GetDlgCtrlID(child);
   if (id >= kFirstRowId && id < kFirstMenuId) return &DesignOf(ControlId::lblSet);
   for (const ControlDesign& d : kControlDesigns) {
-    if (IdOf(d.id) == id) return &d;
+    if (ControlIdOf(d.id) == id) return &d;
   }
   return nullptr;
 }

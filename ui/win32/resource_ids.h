@@ -17,5 +17,8 @@ inline constexpr int kFirstMenuId = 1200;
 
 // The command a menu item sends in WM_COMMAND; scripts may send it too.
 constexpr unsigned MenuCommandOf(MenuId id) { return kFirstMenuId + static_cast<unsigned>(id); }
+
+// The child-window ID of a design control.
+constexpr int ControlIdOf(ControlId id) { return kFirstControlId + DesignOf(id).tab_index; }
 }  // namespace drawmate::win32
 #endif
