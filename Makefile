@@ -46,14 +46,15 @@ windows:
 	cd build/windows && cpack
 	@ls build/windows/drawmate-zuvivad-*-win64.*
 
-# The Windows start-up is measured under Wine too: only the two programs it
-# starts are built, in the Windows build's folder.
+# The Windows start-up and the window's memory over many runs are measured
+# under Wine too: only the programs they run are built, in the Windows build's folder.
 bench:
 	$(DEPS) bench
 	cmake --preset release -DDRAWMATE_BUILD_BENCH=ON
 	cmake --build --preset release -j $(JOBS)
 	cmake --preset windows
-	cmake --build --preset windows -j $(JOBS) --target drawmate-zuvivad minimal_window
+	cmake --build --preset windows -j $(JOBS) --target drawmate-zuvivad minimal_window \
+	  minimal_controls_window window_memory_growth static_font_growth
 	bench/run-benchmarks build/release build/windows
 
 package:

@@ -9,6 +9,10 @@
 #include "ui/win32/win32_platform.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  // Every library that is loaded from now on, by the program or by the system
+  // on its behalf (the printer's driver, say), comes from the system folder,
+  // never from the folder the program was started from.
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
   // Started again by itself to print one job, without a window.
   if (const std::optional<int> status = drawmate::ServePrintJobIfAsked()) return *status;
   drawmate::LotteryRandomSource source;

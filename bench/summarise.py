@@ -3,7 +3,8 @@
 Reads Google Benchmark's JSON files, and the start-up medians that
 startup_bench writes in the same form (the time to drawn as real_time, the
 CPU as cpu_time, the peak memory as peak_mib, and for Windows programs
-under Wine the wineserver's CPU beside it).
+under Wine the wineserver's CPU beside it), and the memory growth that the
+Windows bench programs write (KiB per 100 runs as real_time).
 """
 import json
 import sys
@@ -28,14 +29,34 @@ RATIOS = [
      "start-up/minimal_window.exe", "cpu_with_server_ms"),
     ("Windows start-up peak memory / Win32 window", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_window.exe", "peak_mib"),
+    # Against the window with the same controls, menu bar, icon and picture.
+    ("Windows start-up to drawn / like-for-like window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_controls_window.exe", "real_time"),
+    ("Windows start-up CPU / like-for-like window", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_controls_window.exe", "cpu_time"),
+    ("Windows peak memory / like-for-like (target 1.05)", "start-up/drawmate-zuvivad.exe",
+     "start-up/minimal_controls_window.exe", "peak_mib"),
+]
+
+# The memory that a program keeps per 100 runs of one task, once warmed up
+# (bench/windows/memory_growth): the window's, with its target, and the least
+# program that grows as the window grew under Wine, with and without a font.
+GROWTH = [
+    # (label, name)
+    ("Windows window, 20 games + Clear (target below 1)", "memory/window, 20 games + Clear"),
+    ("  19 bare statics given a font", "memory/19 statics given a font"),
+    ("  19 bare statics given no font", "memory/19 statics given no font"),
 ]
 
 medians = {}
+growths = {}
 for path in sys.argv[1:]:
     with open(path) as f:
         for b in json.load(f)["benchmarks"]:
             if b.get("aggregate_name") == "median":
                 medians[b["run_name"]] = b
+            elif b.get("aggregate_name") == "growth":
+                growths[b["run_name"]] = b
 
 print("\nmedians:")
 for name, b in medians.items():
@@ -47,3 +68,9 @@ print("ratios:")
 for label, a, b, figure in RATIOS:
     if figure in medians.get(a, {}) and figure in medians.get(b, {}):
         print(f"  {label:<50} {medians[a][figure] / medians[b][figure]:7.2f}")
+if growths:
+    print("memory growth per 100 runs after the first 100 (KiB of working set; heap bytes):")
+    for label, name in GROWTH:
+        if name in growths:
+            g = growths[name]
+            print(f"  {label:<50} {g['real_time']:7.1f}  {g['heap_bytes_per_100']:+9.0f}")

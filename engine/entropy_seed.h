@@ -9,7 +9,7 @@
 namespace drawmate {
 
 // 256 bits from the system's cryptographic generator (getrandom(2) on Linux,
-// BCryptGenRandom on Windows); falls back to std::random_device only if that
+// RtlGenRandom on Windows); falls back to std::random_device only if that
 // call is unavailable. Never derived from the clock.
 [[nodiscard]] std::array<std::uint64_t, 4> EntropySeed();
 

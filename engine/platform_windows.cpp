@@ -1,8 +1,8 @@
 // The engine's two readings of the operating system on Windows: the precise
-// system time and the system's preferred cryptographic generator.
+// system time and the system's cryptographic generator.
 #include <windows.h>
 // After windows.h, which it needs.
-#include <bcrypt.h>
+#include <ntsecapi.h>
 
 #include <limits>
 
@@ -25,13 +25,17 @@ std::uint64_t SystemClock::Nanoseconds() {
   return (ticks - kTicksFrom1601To1970) * 100u;
 }
 
+// RtlGenRandom, the system generator behind the C runtime's rand_s, rather
+// than BCryptGenRandom: both read the system's generator, but under Wine the
+// first use of bcrypt.dll loads GnuTLS and the libraries it needs, about 2 MiB
+// of the program's memory at start-up for 32 bytes. It lives in advapi32, one
+// of the libraries Windows only ever takes from its own folder, so no file
+// beside the program can stand in for it as one named bcrypt.dll could.
 bool FillFromSystemEntropy(unsigned char* bytes, std::size_t size) {
   while (size > 0) {
     const ULONG chunk = static_cast<ULONG>(
         size < std::numeric_limits<ULONG>::max() ? size : std::numeric_limits<ULONG>::max());
-    if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, bytes, chunk, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
-      return false;
-    }
+    if (!RtlGenRandom(bytes, chunk)) return false;
     bytes += chunk;
     size -= chunk;
   }

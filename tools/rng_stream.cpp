@@ -1,8 +1,6 @@
 // drawmate-rng-stream: the generator's raw output for external test suites
 // (for example `drawmate-rng-stream | dieharder -g 200 -a`), reseeded from the
 // clock as often as the program reseeds it.
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "engine/lottery_random_source.h"
@@ -57,8 +55,8 @@ int main(int argc, char** argv) {
       ++since_reseed;
       PutLittleEndian(static_cast<std::uint32_t>(source.NextWord() >> 32), block + 4 * w);
     }
-    if (std::fwrite(block, 4, words, stdout) != words) return 0;
+    if (!tools::WriteOut(block, 4 * words)) break;
     written += words;
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return tools::FinishOutput(kName);
 }

@@ -1,6 +1,5 @@
 // drawmate-sample-games: games drawn exactly as the program draws them, one per
 // line, for anyone who wants to audit the draws with their own tools.
-#include <cstdio>
 #include <string>
 
 #include "engine/draw_pick_set.h"
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
       line += std::to_string(n);
     }
     line += '\n';
-    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) return 0;  // reader gone
+    if (!tools::WriteOut(line.data(), line.size())) break;
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return tools::FinishOutput(kName);
 }

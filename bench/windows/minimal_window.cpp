@@ -1,7 +1,9 @@
-// The floor for the window's start-up: the least a Win32 program does to show
-// a window of the same size with the same style, built the same way (static,
-// the same manifest and resources). `make bench` times both under Wine to the
-// window drawn (bench/startup_bench); startup_timing.exe times both on Windows.
+// The empty floor for the window's start-up: the least a Win32 program does to
+// show a window of the same size with the same style, built the same way
+// (static, the same manifest and resources), with nothing in it. `make bench`
+// times it under Wine to the window drawn beside the program and the
+// like-for-like floor (bench/startup_bench); startup_timing.exe times it and
+// the program on Windows.
 #include <windows.h>
 
 namespace {

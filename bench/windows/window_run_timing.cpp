@@ -11,57 +11,24 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/windows/window_seams.h"
 #include "engine/lottery_random_source.h"
-#include "print/printer_device.h"
 #include "ui/win32/lotto_window.h"
 
-namespace {
-
-class NullPrinter final : public drawmate::PrinterDevice {
- public:
-  drawmate::PrintOutcome Print(const drawmate::HeldDocument&) override {
-    return drawmate::PrintOutcome::Done();
-  }
-};
-
-class StayingPlatform final : public drawmate::WindowPlatform {
- public:
-  drawmate::TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
-    return {1280 * twips_per_pixel, 960 * twips_per_pixel};
-  }
-  void EndProgram() override {}
-};
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
-  using drawmate::ControlId;
-  drawmate::LotteryRandomSource source;
-  NullPrinter printer;
-  StayingPlatform platform;
-  drawmate::win32::LottoWindow window(GetModuleHandleW(nullptr), source, printer, platform);
-  window.Show(SW_SHOWNORMAL);
-  HWND bar = window.control(ControlId::hsbHowMany);
-  SendMessageW(bar, SBM_SETPOS, 20, TRUE);
-  SendMessageW(window.hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20),
-               reinterpret_cast<LPARAM>(bar));
+  using drawmate::bench::Pump;
+  drawmate::bench::WindowOnTheBench bench;
   for (const bool printing : {false, true}) {
     if (printing) {
-      SendMessageW(window.hwnd(), WM_COMMAND,
+      SendMessageW(bench.window.hwnd(), WM_COMMAND,
                    drawmate::win32::LottoWindow::MenuCommand(drawmate::MenuId::mnuPrintOn), 0);
     }
     std::vector<double> rounds;
     for (int r = 0; r < 101; ++r) {
       const auto start = std::chrono::steady_clock::now();
-      SendMessageW(window.control(ControlId::cmdDoQuickPick), BM_CLICK, 0, 0);
-      UpdateWindow(window.hwnd());
-      SendMessageW(window.control(ControlId::cmdClear), BM_CLICK, 0, 0);
-      UpdateWindow(window.hwnd());
+      bench.RunAndClear();
       rounds.push_back(
           std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
               .count());

@@ -19,10 +19,11 @@ using GetDefaultPrinterFunction = BOOL(WINAPI*)(LPWSTR, LPDWORD);
 // The spooler's library is loaded on the first print, not when the program
 // starts: most starts print nothing, and under Wine the library asks the print
 // server for all its printers as soon as it is loaded (which is why the job
-// runs in a process of its own).
+// runs in a process of its own). It comes from the system folder alone, never
+// from beside the program, where a file of the same name may have been put.
 GetDefaultPrinterFunction SpoolerGetDefaultPrinter() {
   static const GetDefaultPrinterFunction function = [] {
-    const HMODULE spooler = LoadLibraryW(L"winspool.drv");
+    const HMODULE spooler = LoadLibraryExW(L"winspool.drv", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     const FARPROC found = spooler ? GetProcAddress(spooler, "GetDefaultPrinterW") : nullptr;
     return reinterpret_cast<GetDefaultPrinterFunction>(reinterpret_cast<void (*)()>(found));
   }();

@@ -23,12 +23,20 @@ struct Spawned {
   int err_fd;
 };
 
-Spawned Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env) {
-  int out[2], err[2];
-  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+// With `out_path`, standard output goes to that file and out_fd is -1.
+Spawned Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env,
+              const char* out_path = nullptr) {
+  int out[2] = {-1, -1}, err[2];
+  if ((!out_path && pipe2(out, O_CLOEXEC) != 0) || pipe2(err, O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe");
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  if (out_path) {
+    posix_spawn_file_actions_addopen(&actions, 1, out_path, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
 
@@ -47,10 +55,10 @@ Spawned Spawn(const std::vector<std::string>& argv, const std::vector<std::strin
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
+  if (!out_path) close(out[1]);
   close(err[1]);
   if (rc != 0) {
-    close(out[0]);
+    if (!out_path) close(out[0]);
     close(err[0]);
     throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(rc));
   }
@@ -108,6 +116,14 @@ ProcessResult ReadThenClose(const std::vector<std::string>& argv, std::size_t by
   Spawned p = Spawn(argv, {});
   ProcessResult result;
   Drain(p, result, bytes);
+  result.exit_status = Wait(p.pid);
+  return result;
+}
+
+ProcessResult WriteOutputTo(const std::vector<std::string>& argv, const std::string& path) {
+  Spawned p = Spawn(argv, {}, path.c_str());
+  ProcessResult result;
+  Drain(p, result, static_cast<std::size_t>(-1));
   result.exit_status = Wait(p.pid);
   return result;
 }

@@ -22,4 +22,9 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
 // pipe and waits for it; returns the exit status and what was read.
 ProcessResult ReadThenClose(const std::vector<std::string>& argv, std::size_t bytes);
 
+// Runs argv with its standard output going to the file or device at `path`
+// (opened for writing as it is, so /dev/full stays the full device); returns
+// the exit status and what it wrote on standard error.
+ProcessResult WriteOutputTo(const std::vector<std::string>& argv, const std::string& path);
+
 }  // namespace drawmate::testing

@@ -112,16 +112,26 @@ void Drain(HANDLE from, std::string& sink, std::size_t limit) {
   }
 }
 
+// With `out_path`, standard output goes to that file instead of a pipe.
 ProcessResult Run(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env,
-                  std::size_t out_limit) {
+                  std::size_t out_limit, const std::string* out_path = nullptr) {
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   Handle out_read, out_write, err_read, err_write;
-  if (!CreatePipe(out_read.out(), out_write.out(), &inheritable, 0) ||
-      !CreatePipe(err_read.out(), err_write.out(), &inheritable, 0)) {
+  if (out_path) {
+    *out_write.out() =
+        CreateFileW(Wide(*out_path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inheritable, OPEN_EXISTING, 0, nullptr);
+    if (out_write.get() == INVALID_HANDLE_VALUE) {
+      throw std::runtime_error("cannot open " + *out_path + ": " + LastErrorText());
+    }
+  } else if (!CreatePipe(out_read.out(), out_write.out(), &inheritable, 0)) {
+    throw std::runtime_error("pipe: " + LastErrorText());
+  }
+  if (!CreatePipe(err_read.out(), err_write.out(), &inheritable, 0)) {
     throw std::runtime_error("pipe: " + LastErrorText());
   }
   // The child gets only the write ends, or it would keep its own pipes open.
-  SetHandleInformation(out_read.get(), HANDLE_FLAG_INHERIT, 0);
+  if (!out_path) SetHandleInformation(out_read.get(), HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(err_read.get(), HANDLE_FLAG_INHERIT, 0);
   Handle nothing_in(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 &inheritable, OPEN_EXISTING, 0, nullptr));
@@ -153,7 +163,7 @@ ProcessResult Run(const std::vector<std::string>& argv, const std::vector<std::s
 
   ProcessResult result;
   std::thread errors([&] { Drain(err_read.get(), result.err, static_cast<std::size_t>(-1)); });
-  Drain(out_read.get(), result.out, out_limit);
+  if (!out_path) Drain(out_read.get(), result.out, out_limit);
   out_read.Close();  // a reader that has read enough goes away
   errors.join();
   WaitForSingleObject(child.get(), INFINITE);
@@ -173,6 +183,10 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
 
 ProcessResult ReadThenClose(const std::vector<std::string>& argv, std::size_t bytes) {
   return Run(argv, {}, bytes);
+}
+
+ProcessResult WriteOutputTo(const std::vector<std::string>& argv, const std::string& path) {
+  return Run(argv, {}, 0, &path);
 }
 
 }  // namespace drawmate::testing

@@ -41,7 +41,7 @@ class ArtworkTest : public ::testing::Test {
 };
 
 TEST_F(ArtworkTest, CommittedFilesAreWhatTheGeneratorDraws) {
-  for (const char* name : {"flag.bmp", "icon.ico", "flag.runs", "icon.argb32"}) {
+  for (const char* name : {"flag.bmp", "icon.ico", "flag.runs", "icon.argb32", "program.ico"}) {
     EXPECT_EQ(ReadFile(out_ / name), ReadFile(committed_ / name))
         << name << " differs: run drawmate-artwork ui/resources and commit the result";
   }
@@ -107,6 +107,43 @@ std::vector<std::uint32_t> Unrun(const std::string& runs, std::size_t width, std
 // The ready pixels against the bitmap files decoded here by hand: the
 // picture's palette entries, row by row from the top, and the icon's 16
 // colours where its mask shows the pixel, nothing (0) where it hides it.
+// The Windows program's icon holds the sizes the desktop shows, each in 32-bit
+// colour with its alpha, the largest as PNG; the flag fills the width with
+// transparent bands above and below.
+TEST_F(ArtworkTest, ProgramIconHoldsTheDesktopsSizesInTrueColour) {
+  const std::string ico = ReadFile(committed_ / "program.ico");
+  ASSERT_GT(ico.size(), 6u + 5 * 16u);
+  EXPECT_EQ(Le16(ico, 2), 1u);  // an icon
+  ASSERT_EQ(Le16(ico, 4), 5u);  // images
+  const unsigned sizes[] = {16, 24, 32, 48, 256};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    const unsigned side = sizes[i] == 256 ? 0 : sizes[i];  // 256 is written as 0
+    SCOPED_TRACE(sizes[i]);
+    EXPECT_EQ(std::uint8_t(ico[entry]), side);
+    EXPECT_EQ(std::uint8_t(ico[entry + 1]), side);
+    EXPECT_EQ(Le16(ico, entry + 6), 32u);  // bits per pixel
+    const std::size_t at = Le32(ico, entry + 12);
+    ASSERT_LE(at + Le32(ico, entry + 8), ico.size());
+    if (sizes[i] == 256) {
+      EXPECT_EQ(ico.substr(at, 8), "\x89PNG\r\n\x1a\n");
+      EXPECT_EQ(ico.substr(at + 16, 8), std::string("\0\0\x01\0\0\0\x01\0", 8));  // 256 x 256
+      continue;
+    }
+    EXPECT_EQ(Le32(ico, at), 40u);               // BITMAPINFOHEADER
+    EXPECT_EQ(Le32(ico, at + 4), sizes[i]);      // width
+    EXPECT_EQ(Le32(ico, at + 8), 2 * sizes[i]);  // height: colour and mask
+    EXPECT_EQ(Le16(ico, at + 14), 32u);          // bits per pixel
+    // Bottom-up BGRA rows: the bottom row is a transparent band, the middle
+    // row is the flag.
+    auto alpha = [&](unsigned x, unsigned y) {
+      return std::uint8_t(ico[at + 40 + 4 * ((sizes[i] - 1 - y) * sizes[i] + x) + 3]);
+    };
+    EXPECT_EQ(alpha(sizes[i] / 2, sizes[i] - 1), 0u);
+    EXPECT_EQ(alpha(sizes[i] / 2, sizes[i] / 2), 255u);
+  }
+}
+
 TEST_F(ArtworkTest, ReadyPixelsAreTheCommittedBitmapsDecoded) {
   const std::string bmp = ReadFile(committed_ / "flag.bmp");
   constexpr std::size_t kWidth = 632, kHeight = 412, kStride = 632;  // 632 is a multiple of 4

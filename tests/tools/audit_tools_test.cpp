@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 
@@ -71,6 +73,30 @@ TEST(RngStreamTest, StopsQuietlyWhenTheReaderClosesThePipe) {
   EXPECT_EQ(run.out.size(), 1u << 20);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.err, "");
+}
+
+// A write that fails is a failure the tool says, whether it fails on the first
+// block or only when the last one is flushed.
+TEST(AuditToolsTest, OutputThatCannotBeWrittenFailsWithOneLineNamingTheCause) {
+  const std::string full = DRAWMATE_FULL_DEVICE;
+  std::FILE* device = std::fopen(full.c_str(), "rb");
+  if (!device) GTEST_SKIP() << "this system has no " << full;
+  std::fclose(device);
+  const std::vector<std::vector<std::string>> runs = {
+      {kSampleGames, "--game", "lotto", "--count", "1"},
+      {kSampleGames, "--game", "pick3", "--count", "100000"},
+      {kRngStream, "--count", "1"},
+      {kRngStream}};
+  for (const auto& argv : runs) {
+    ProcessResult run = testing::WriteOutputTo(argv, full);
+    SCOPED_TRACE(argv[0] + " " + std::to_string(argv.size() - 1) + " arguments");
+    EXPECT_EQ(run.exit_status, 1);
+    std::erase(run.err, '\r');  // the line ends as the system ends a line of text
+    EXPECT_NE(run.err.find(": cannot write to standard output: No space left on device\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
 }
 
 TEST(AuditToolsTest, HelpPrintsUsageAndSucceeds) {

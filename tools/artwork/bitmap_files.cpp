@@ -1,5 +1,6 @@
 #include "tools/artwork/bitmap_files.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QIODevice>
 #include <vector>
@@ -33,6 +34,41 @@ void WriteBytes(QDataStream& s, const QByteArray& bytes) {
 }
 
 int Stride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
+
+// An icon image's 1-bit mask, bottom-up: set where the pixel does not show.
+void WriteMask(QDataStream& s, const QImage& alpha) {
+  const int mask_stride = Stride(alpha.width(), 1);
+  for (int y = alpha.height() - 1; y >= 0; --y) {
+    QByteArray row(mask_stride, '\0');
+    for (int x = 0; x < alpha.width(); ++x) {
+      const bool transparent = !ShowsInIcon(alpha.pixel(x, y));
+      if (transparent) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+    }
+    WriteBytes(s, row);
+  }
+}
+
+// One image of a true-colour icon as the ICO holds it: a PNG at 256 x 256, as
+// the desktop reads the largest size; below that 32-bit colour with its alpha,
+// bottom-up, then the mask for systems that read no alpha.
+QByteArray IconImage(const QImage& image) {
+  QByteArray data;
+  if (image.width() >= 256) {
+    QBuffer png(&data);
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    return data;
+  }
+  const int w = image.width(), h = image.height();
+  QDataStream s(&data, QIODevice::WriteOnly);
+  LittleEndian(s);
+  InfoHeader(s, w, 2 * h, 32, 0, (4 * w + Stride(w, 1)) * h);
+  for (int y = h - 1; y >= 0; --y) {
+    s.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), 4 * w);
+  }
+  WriteMask(s, image);
+  return data;
+}
 
 }  // namespace
 
@@ -75,14 +111,28 @@ QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha) {
     }
     WriteBytes(s, row);
   }
-  for (int y = h - 1; y >= 0; --y) {
-    QByteArray row(mask_stride, '\0');
-    for (int x = 0; x < w; ++x) {
-      const bool transparent = !ShowsInIcon(alpha.pixel(x, y));
-      if (transparent) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-    }
-    WriteBytes(s, row);
+  WriteMask(s, alpha);
+  return out;
+}
+
+QByteArray EncodeIcoArgb(const QList<QImage>& images) {
+  QList<QByteArray> data;
+  for (const QImage& image : images) {
+    data.append(IconImage(image.convertToFormat(QImage::Format_ARGB32)));
   }
+  QByteArray out;
+  QDataStream s(&out, QIODevice::WriteOnly);
+  LittleEndian(s);
+  s << quint16(0) << quint16(1) << quint16(images.size());  // ICONDIR: reserved, icon, count
+  quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
+  for (qsizetype i = 0; i < images.size(); ++i) {
+    // A size of 256 is written as 0, which the byte cannot hold.
+    const auto side = [](int pixels) { return quint8(pixels >= 256 ? 0 : pixels); };
+    s << side(images[i].width()) << side(images[i].height()) << quint8(0) << quint8(0) << quint16(1)
+      << quint16(32) << quint32(data[i].size()) << offset;
+    offset += static_cast<quint32>(data[i].size());
+  }
+  for (const QByteArray& image : data) WriteBytes(s, image);
   return out;
 }
 

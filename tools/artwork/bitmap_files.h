@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 
 namespace drawmate::artwork {
 
@@ -21,6 +22,12 @@ QByteArray EncodeBmp8(const QImage& image);
 //
 //   QFile("icon.ico").write(EncodeIco4(pixels, alpha));
 QByteArray EncodeIco4(const QImage& pixels, const QImage& alpha);
+
+// A true-colour ICO of several sizes, each image 32-bit with its alpha (the
+// 256 x 256 one as PNG) and a 1-bit mask where ShowsInIcon says it is hidden.
+//
+//   QFile("program.ico").write(EncodeIcoArgb({icon16, icon24, icon32, icon48, icon256}));
+QByteArray EncodeIcoArgb(const QList<QImage>& images);
 
 // Whether a pixel of the icon shows, by the alpha it was drawn with: the ICO's
 // mask and the ready icon both follow this.

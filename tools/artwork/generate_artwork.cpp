@@ -1,7 +1,8 @@
 // drawmate-artwork: draws the window's background picture and icon and writes
 // the files that are committed under ui/resources/ (and the larger icons for
 // the desktop, from the same drawing): each as the classic bitmap file and as
-// the ready pixels (for the picture, runs of them) the program paints.
+// the ready pixels (for the picture, runs of them) the program paints, and the
+// Windows program's icon in the sizes the desktop shows.
 //
 //   drawmate-artwork OUTPUT_FOLDER
 #include <QDir>
@@ -45,8 +46,8 @@ int main(int argc, char** argv) {
         "usage: drawmate-artwork OUTPUT_FOLDER\n"
         "Writes flag.bmp (632 x 412, 8-bit palettised), icon.ico (32 x 32, 16 colours),\n"
         "the same as runs of ready 32-bit pixels in flag.runs and as ready pixels in\n"
-        "icon.argb32, and icon-N.png\n"
-        "for N = 32 (the icon itself), 48, 64, 128, 256.\n",
+        "icon.argb32, icon-N.png for N = 32 (the icon itself), 48, 64, 128, 256,\n"
+        "and program.ico (16, 24, 32, 48 and 256, 32-bit colour).\n",
         argc == 2 && QString(argv[1]) == "--help" ? stdout : stderr);
     return argc == 2 && QString(argv[1]) == "--help" ? 0 : 2;
   }
@@ -87,6 +88,13 @@ int main(int argc, char** argv) {
         IconArgb(size, /*antialiased=*/true).save(out.filePath(QString("icon-%1.png").arg(size))) &&
         ok;
   }
+  // The Windows program's own icon, in the sizes Explorer and the Start menu
+  // show: the desktop icons' 32, 48 and 256, and 16 and 24 drawn the same way.
+  QList<QImage> program_icon;
+  for (int size : {16, 24}) program_icon.append(IconArgb(size, /*antialiased=*/true));
+  program_icon.append(icon32);
+  for (int size : {48, 256}) program_icon.append(IconArgb(size, /*antialiased=*/true));
+  ok = Save(out.filePath("program.ico"), EncodeIcoArgb(program_icon)) && ok;
   if (!ok) std::fprintf(stderr, "drawmate-artwork: cannot write into %s\n", argv[1]);
   return ok ? 0 : 1;
 }

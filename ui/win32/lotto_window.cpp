@@ -8,6 +8,7 @@
 #include "ui/core/lotto_layout.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_twips.h"
+#include "ui/win32/window_class.h"
 
 namespace drawmate::win32 {
 
@@ -19,23 +20,14 @@ constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 
-int IdOf(ControlId id) { return kFirstControlId + DesignOf(id).tab_index; }
-
 COLORREF ToColorRef(Colour c) { return RGB(c.red, c.green, c.blue); }
 
-const wchar_t* ClassOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kCommandButton:
-    case ControlKind::kOptionButton:
-      return L"BUTTON";
-    case ControlKind::kLabel:
-      return L"STATIC";
-    case ControlKind::kTextBox:
-      return L"EDIT";
-    case ControlKind::kScrollBar:
-      return L"SCROLLBAR";
-  }
-  return L"STATIC";
+// A label that must stay readable when disabled is drawn by the window
+// (DrawLabel), in the window's font. It is given no font of its own: a static
+// control under Wine keeps the font it is given in a record that outlives the
+// control, 24 bytes for every result row made and unloaded.
+bool DrawnByTheWindow(const ControlDesign& d) {
+  return d.kind == ControlKind::kLabel && d.readable_when_disabled;
 }
 
 DWORD StyleOf(const ControlDesign& d) {
@@ -60,7 +52,7 @@ DWORD StyleOf(const ControlDesign& d) {
       // disabled static draws its text grey; one that must stay readable is
       // drawn by the window (DrawLabel).
       style |= SS_NOPREFIX | WS_GROUP;
-      if (d.readable_when_disabled) {
+      if (DrawnByTheWindow(d)) {
         style |= SS_OWNERDRAW;
       } else {
         style |= centred ? SS_CENTER | SS_CENTERIMAGE : SS_LEFT | SS_CENTERIMAGE;
@@ -87,20 +79,9 @@ LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice
   INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common);
 
-  WNDCLASSEXW window_class{};
-  if (!GetClassInfoExW(instance, kWindowClass, &window_class)) {
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &LottoWindow::Procedure;
-    window_class.hInstance = instance;
-    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_PROGRAM));
-    window_class.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(DRAWMATE_IDI_PROGRAM), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kWindowClass;
-    RegisterClassExW(&window_class);
-  }
+  RegisterProgramWindowClass(instance, &LottoWindow::Procedure, kWindowClass);
   white_ = CreateSolidBrush(ToColorRef(kWhite));
+  flag_ = FindBuiltInPicture(instance);
 
   // Everything is made at its final size for the DPI the window will most
   // likely get, so that nothing is moved, sized or laid out twice before the
@@ -124,7 +105,7 @@ LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice
 LottoWindow::~LottoWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
   if (font_) DeleteObject(font_);
-  if (picture_) DeleteObject(picture_);
+  if (scaled_picture_) DeleteObject(scaled_picture_);
   if (white_) DeleteObject(white_);
 }
 
@@ -170,10 +151,13 @@ void LottoWindow::CreateControls() {
         Widened(d->named_by && d->kind == ControlKind::kScrollBar ? DesignOf(*d->named_by).caption
                                                                   : d->caption);
     const PixelRect at = PixelsOf(d->place.left, d->place.top, d->place, dpi_);
-    HWND child = CreateWindowExW(
-        0, ClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x, at.y, at.width, at.height, hwnd_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(d->id))), instance_, nullptr);
-    if (font_) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    HWND child = CreateWindowExW(0, WindowClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x,
+                                 at.y, at.width, at.height, hwnd_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(d->id))),
+                                 instance_, nullptr);
+    if (font_ && !DrawnByTheWindow(*d)) {
+      SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
     if (d->kind == ControlKind::kOptionButton && d->selected) {
       SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
     }
@@ -214,14 +198,14 @@ SIZE LottoWindow::OuterSizeFor(unsigned dpi) {
 void LottoWindow::ApplyDpi(unsigned dpi) {
   dpi_ = dpi;
   HFONT font = MessageFontFor(dpi);
-  for (const auto& c : controls_) {
-    c->Relayout(dpi);
-    if (font) SendMessageW(c->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  for (const ControlDesign& d : kControlDesigns) {
+    const Win32Control& c = *controls_[static_cast<std::size_t>(d.id)];
+    c.Relayout(dpi);
+    if (font && !DrawnByTheWindow(d)) {
+      SendMessageW(c.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
   }
-  for (const auto& row : loaded_rows_) {
-    row->Relayout(dpi);
-    if (font) SendMessageW(row->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  }
+  for (const auto& row : loaded_rows_) row->Relayout(dpi);
   if (font) {
     if (font_) DeleteObject(font_);
     font_ = font;
@@ -241,8 +225,7 @@ Control& LottoWindow::LoadRow(int k) {
   HWND child = CreateWindowExW(
       0, L"STATIC", Widened(model.Caption()).c_str(), style, at.x, at.y, at.width, at.height, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)), instance_, nullptr);
-  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(SendMessageW(model.hwnd(), WM_GETFONT, 0, 0)),
-               FALSE);
+  // Drawn by the window, as row 0 is: no font of its own.
   auto row = std::make_unique<Win32Control>(child, d.kind, place);
   rows_.push_back(row.get());
   loaded_rows_.push_back(std::move(row));
@@ -310,7 +293,7 @@ LRESULT LottoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return 0;
     case DM_GETDEFID:
-      return MAKELRESULT(IdOf(ControlId::cmdDoQuickPick), DC_HASDEFID);
+      return MAKELRESULT(ControlIdOf(ControlId::cmdDoQuickPick), DC_HASDEFID);
     case WM_HSCROLL:
       if (reinterpret_cast<HWND>(lparam) == control(ControlId::hsbHowMany)) {
         OnScroll(LOWORD(wparam), HIWORD(wparam));
@@ -377,10 +360,10 @@ void LottoWindow::KeepOptionsOffTheTabOrder() {
 
 void LottoWindow::OnCommand(int id, int notification) {
   // Enter and Esc, as the dialog loop reports them: the default and the cancel button.
-  if (id == IDOK) id = IdOf(ControlId::cmdDoQuickPick);
-  if (id == IDCANCEL) id = IdOf(ControlId::cmdExit);
+  if (id == IDOK) id = ControlIdOf(ControlId::cmdDoQuickPick);
+  if (id == IDCANCEL) id = ControlIdOf(ControlId::cmdExit);
   for (const ControlDesign& d : kControlDesigns) {
-    if (IdOf(d.id) != id || notification != BN_CLICKED) continue;
+    if (ControlIdOf(d.id) != id || notification != BN_CLICKED) continue;
     if (d.kind == ControlKind::kOptionButton) KeepOptionsOffTheTabOrder();
     const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
     // A disabled button delivers no Click, however the command arrived.
@@ -444,54 +427,46 @@ void LottoWindow::OnScroll(int request, int thumb) {
 }
 
 // The picture at the client area's top-left corner, at its own size in twips:
-// at 96 DPI pixel for pixel, scaled with the screen above that. It is turned
-// into the screen's own pixels (and scaled) once, so that every paint is a
-// plain copy; the picture as built in is not kept beside it.
-void LottoWindow::PreparePicture(HDC screen) {
-  if (picture_) DeleteObject(picture_);
-  picture_ = nullptr;
-  picture_dpi_ = dpi_;
-  auto* built_in = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(DRAWMATE_IDB_FLAG),
-                                                   IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (!built_in) return;
-  BITMAP bitmap{};
-  GetObjectW(built_in, sizeof bitmap, &bitmap);
+// at 96 DPI pixel for pixel, drawn straight from the program's resources at
+// every paint (a copy in the screen's pixels would hold another megabyte to
+// spare a tenth of a millisecond per paint). For a screen of another DPI it is
+// scaled once, so that each paint is a plain copy and not a halftoning.
+SIZE LottoWindow::PictureSize() const {
   // The picture's pixels are the design's, at its twips to the pixel.
-  const SIZE size{TwipsToPixels(bitmap.bmWidth * kTwipsPerPixel, dpi_),
-                  TwipsToPixels(bitmap.bmHeight * kTwipsPerPixel, dpi_)};
-  picture_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
-  if (picture_) {
-    HDC from = CreateCompatibleDC(screen);
-    HDC to = CreateCompatibleDC(screen);
-    HGDIOBJ from_before = SelectObject(from, built_in);
-    HGDIOBJ to_before = SelectObject(to, picture_);
-    if (size.cx == bitmap.bmWidth && size.cy == bitmap.bmHeight) {
-      BitBlt(to, 0, 0, bitmap.bmWidth, bitmap.bmHeight, from, 0, 0, SRCCOPY);
-    } else {
-      SetStretchBltMode(to, HALFTONE);
-      SetBrushOrgEx(to, 0, 0, nullptr);
-      StretchBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, bitmap.bmWidth, bitmap.bmHeight, SRCCOPY);
-    }
-    SelectObject(from, from_before);
-    SelectObject(to, to_before);
-    DeleteDC(from);
-    DeleteDC(to);
-  }
-  DeleteObject(built_in);
+  return {TwipsToPixels(flag_.width * kTwipsPerPixel, dpi_),
+          TwipsToPixels(flag_.height * kTwipsPerPixel, dpi_)};
+}
+
+void LottoWindow::PreparePicture(HDC screen) {
+  if (scaled_picture_) DeleteObject(scaled_picture_);
+  scaled_picture_ = nullptr;
+  picture_dpi_ = dpi_;
+  const SIZE size = PictureSize();
+  if (!flag_ || (size.cx == flag_.width && size.cy == flag_.height)) return;
+  scaled_picture_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
+  if (!scaled_picture_) return;
+  HDC to = CreateCompatibleDC(screen);
+  HGDIOBJ before = SelectObject(to, scaled_picture_);
+  DrawBuiltInPicture(to, flag_, size);
+  SelectObject(to, before);
+  DeleteDC(to);
 }
 
 void LottoWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
   if (picture_dpi_ != dpi_) PreparePicture(dc);
-  if (picture_) {
+  if (scaled_picture_) {
     // Only what needs repainting.
     HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ before = SelectObject(source, picture_);
+    HGDIOBJ before = SelectObject(source, scaled_picture_);
     const RECT& r = paint.rcPaint;
     BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY);
     SelectObject(source, before);
     DeleteDC(source);
+  } else if (flag_) {
+    // The paint's clipping keeps it to what needs repainting.
+    DrawBuiltInPicture(dc, flag_, PictureSize());
   } else {
     RECT client;
     GetClientRect(hwnd_, &client);
@@ -504,7 +479,7 @@ const ControlDesign* LottoWindow::DesignOfChild(HWND child) const {
   const int id = GetDlgCtrlID(child);
   if (id >= kFirstRowId && id < kFirstMenuId) return &DesignOf(ControlId::lblSet);
   for (const ControlDesign& d : kControlDesigns) {
-    if (IdOf(d.id) == id) return &d;
+    if (ControlIdOf(d.id) == id) return &d;
   }
   return nullptr;
 }
@@ -516,15 +491,14 @@ void LottoWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &area, white_);
   const std::wstring text =
       Widened(Win32Control(item.hwndItem, design->kind, design->place).Caption());
-  HGDIOBJ before = SelectObject(
-      item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+  HGDIOBJ before = font_ ? SelectObject(item.hDC, font_) : nullptr;
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, design->text ? ToColorRef(*design->text) : GetSysColor(COLOR_WINDOWTEXT));
   area.left += GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
   const UINT align = design->align == TextAlign::kCentre ? DT_CENTER : DT_LEFT;
   DrawTextW(item.hDC, text.c_str(), int(text.size()), &area,
             align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(item.hDC, before);
+  if (before) SelectObject(item.hDC, before);
 }
 
 LRESULT LottoWindow::ColoursOf(UINT message, HWND child, HDC dc) {

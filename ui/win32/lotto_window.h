@@ -17,6 +17,7 @@
 #include "engine/random_source.h"
 #include "print/printer_device.h"
 #include "ui/core/lotto_form.h"
+#include "ui/win32/built_in_picture.h"
 #include "ui/win32/win32_control.h"
 #include "ui/win32/win32_twips.h"
 
@@ -43,6 +44,8 @@ class LottoWindow final : private FormToolkit {
   HMENU menu() const { return menu_; }
   static UINT_PTR MenuCommand(MenuId id);
   unsigned dpi() const { return dpi_; }
+  // The font of the controls' text, which the labels that the window draws have too.
+  HFONT font() const { return font_; }
   // Where Form_Load put the window, in twips, before any pixel rounding.
   float Left() const { return left_; }
   float Top() const { return top_; }
@@ -59,6 +62,7 @@ class LottoWindow final : private FormToolkit {
   void KeepOptionsOffTheTabOrder();
   void OnCommand(int id, int notification);
   void OnScroll(int request, int thumb);
+  SIZE PictureSize() const;
   void PreparePicture(HDC screen);
   void Paint();
   const ControlDesign* DesignOfChild(HWND child) const;
@@ -82,9 +86,10 @@ class LottoWindow final : private FormToolkit {
   LottoForm form_;
   HWND hwnd_ = nullptr;
   HMENU menu_ = nullptr;
-  HBITMAP picture_ = nullptr;  // the flag in the screen's pixels, made at the first paint
-  unsigned picture_dpi_ = 0;   // the DPI that picture_ was made for
-  HFONT font_ = nullptr;
+  BuiltInPicture flag_;               // the picture behind the controls, in the resources
+  HBITMAP scaled_picture_ = nullptr;  // the flag scaled once for a DPI other than 96
+  unsigned picture_dpi_ = 0;          // the DPI that the picture was prepared for
+  HFONT font_ = nullptr;  // the controls' font, in which the window draws the labels it draws
   HBRUSH white_ = nullptr;
   HCURSOR before_busy_ = nullptr;
   unsigned dpi_ = 96;

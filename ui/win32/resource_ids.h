@@ -1,8 +1,9 @@
-// Identifiers shared by the resource script and the code: the program's icon,
+// Identifiers shared by the resource script and the code: the program's icons,
 // the flag picture, and the IDs of the window's controls, rows and menu items.
 #pragma once
 
-#define DRAWMATE_IDI_PROGRAM 1
+#define DRAWMATE_IDI_PROGRAM 1  // the file's icon, which the desktop shows
+#define DRAWMATE_IDI_WINDOW 2   // the window's
 #define DRAWMATE_IDB_FLAG 100
 
 #ifndef RC_INVOKED
@@ -16,5 +17,8 @@ inline constexpr int kFirstMenuId = 1200;
 
 // The command a menu item sends in WM_COMMAND; scripts may send it too.
 constexpr unsigned MenuCommandOf(MenuId id) { return kFirstMenuId + static_cast<unsigned>(id); }
+
+// The child-window ID of a design control.
+constexpr int ControlIdOf(ControlId id) { return kFirstControlId + DesignOf(id).tab_index; }
 }  // namespace drawmate::win32
 #endif

@@ -12,6 +12,21 @@ unsigned DpiOf(HWND hwnd) {
 }
 }  // namespace
 
+const wchar_t* WindowClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kCommandButton:
+    case ControlKind::kOptionButton:
+      return L"BUTTON";
+    case ControlKind::kLabel:
+      return L"STATIC";
+    case ControlKind::kTextBox:
+      return L"EDIT";
+    case ControlKind::kScrollBar:
+      return L"SCROLLBAR";
+  }
+  return L"STATIC";
+}
+
 PixelRect PixelsOf(double left, double top, const TwipRect& size, unsigned dpi) {
   return {TwipsToPixels(left, dpi), TwipsToPixels(top, dpi), TwipsToPixels(size.width, dpi),
           TwipsToPixels(size.height, dpi)};

@@ -21,6 +21,9 @@ struct PixelRect {
 // pixels of a screen of `dpi`.
 PixelRect PixelsOf(double left, double top, const TwipRect& size, unsigned dpi);
 
+// The system's window class that makes a control of this kind.
+const wchar_t* WindowClassOf(ControlKind kind);
+
 class Win32Control final : public Control {
  public:
   Win32Control(HWND hwnd, ControlKind kind, TwipRect place)

@@ -12,8 +12,15 @@
 //   left 0                                       (its processes still running)
 //
 //   program_driver.exe Z:\...\drawmate-zuvivad.exe [screenshot.bmp]
+//
+// Given a shortcut (a .lnk file) instead, it opens it as Explorer and the Start
+// menu do, through the shell, and reports what that started:
+//
+//   started C:\...\drawmate-zuvivad.exe
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
+#include <objbase.h>
+#include <shellapi.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -176,6 +183,38 @@ int ProgramsLeft(const std::wstring& program_path) {
   return left;
 }
 
+bool IsShortcut(const std::wstring& path) {
+  return path.size() > 4 && _wcsicmp(path.c_str() + path.size() - 4, L".lnk") == 0;
+}
+
+// Starts the program, or opens the shortcut through the shell; false when
+// nothing started. The shell need not say which process it started: then
+// `process` stays null until the window tells.
+bool Start(const std::wstring& path, HANDLE& process) {
+  process = nullptr;
+  if (IsShortcut(path)) {
+    SHELLEXECUTEINFOW open{};
+    open.cbSize = sizeof open;
+    open.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    open.lpFile = path.c_str();
+    open.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&open)) return false;
+    process = open.hProcess;
+    return true;
+  }
+  std::wstring command = L"\"" + path + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &started)) {
+    return false;
+  }
+  CloseHandle(started.hThread);
+  process = started.hProcess;
+  return true;
+}
+
 }  // namespace
 
 // The entry point of a -municode program; the compiler does not know it as main.
@@ -183,19 +222,17 @@ int wmain(int argc, wchar_t** argv);
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::fputs("usage: program_driver program.exe [screenshot.bmp]\n", stderr);
+    std::fputs("usage: program_driver program.exe|shortcut.lnk [screenshot.bmp]\n", stderr);
     return 2;
   }
-  std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
+  std::wstring program = argv[1];
+  if (IsShortcut(program)) CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  if (!Start(program, process.hProcess)) {
     std::printf("error the program did not start (%lu)\n", GetLastError());
     return 1;
   }
-  WaitForInputIdle(process.hProcess, 20000);
+  if (process.hProcess) WaitForInputIdle(process.hProcess, 20000);
   HWND window = nullptr;
   for (int i = 0; i < 400 && !window; ++i) {
     // Shown, and so complete: the window exists a moment before its controls do.
@@ -205,8 +242,22 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (!window) {
     std::printf("error no window\n");
-    TerminateProcess(process.hProcess, 1);
+    if (process.hProcess) TerminateProcess(process.hProcess, 1);
     return 1;
+  }
+  if (!process.hProcess) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    process.hProcess =
+        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, id);
+  }
+  if (IsShortcut(program)) {
+    // What the shortcut started, by its file: the program's print jobs run it too.
+    wchar_t started[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    QueryFullProcessImageNameW(process.hProcess, 0, started, &size);
+    program = started;
+    std::printf("started %s\n", Narrowed(program).c_str());
   }
 
   Found found = Controls(window);
@@ -248,9 +299,8 @@ int wmain(int argc, wchar_t** argv) {
     GetExitCodeProcess(process.hProcess, &status);
   }
   std::printf("exit %lu\n", status);
-  std::printf("left %d\n", ProgramsLeft(argv[1]));
+  std::printf("left %d\n", ProgramsLeft(program));
   std::fflush(stdout);
-  CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return 0;
 }

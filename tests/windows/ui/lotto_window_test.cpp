@@ -283,11 +283,10 @@ TEST_F(LottoWindowTest, ClicksMakeARunOfRowsInTwoColumnsAndClearTakesThemAway) {
   EXPECT_EQ(ScrollPos(), 20);
 }
 
-// The width and height that a control's text takes in the control's font.
-SIZE TextExtentIn(HWND control, const std::string& text) {
+// The width and height that a control's text takes in `font`.
+SIZE TextExtentIn(HWND control, HFONT font, const std::string& text) {
   HDC dc = GetDC(control);
-  HGDIOBJ before =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  HGDIOBJ before = SelectObject(dc, font);
   const std::wstring wide = Widened(text);
   SIZE size{};
   GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &size);
@@ -299,25 +298,34 @@ SIZE TextExtentIn(HWND control, const std::string& text) {
 TEST_F(LottoWindowTest, NoCaptionIsCutOff) {
   SetCount(20);
   Click(ControlId::cmdDoQuickPick);
-  std::vector<std::pair<HWND, std::string>> texts;
+  struct Text {
+    HWND control;
+    HFONT font;  // the font the text is drawn in
+    std::string text;
+  };
+  auto own_font = [](HWND control) {
+    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  };
+  std::vector<Text> texts;
   for (const ControlDesign& d : kControlDesigns) {
     if (d.kind == ControlKind::kCommandButton || d.kind == ControlKind::kOptionButton ||
         d.id == ControlId::lblHowMany) {
       std::string caption = d.caption;
       std::erase(caption, '&');
-      texts.emplace_back(c(d.id), caption);
+      texts.push_back({c(d.id), own_font(c(d.id)), caption});
     }
   }
-  // The widest row of each game: two-digit numbers throughout.
+  // The widest row of each game, two-digit numbers throughout, in the font the
+  // window draws the rows in.
   for (const char* row :
        {" 49  -  48  -  47  -  46  -  45  -  44", " 26  -  25  -  24  -  23  -  22"}) {
-    texts.emplace_back(window.row(19), row);
+    texts.push_back({window.row(19), window.font(), row});
   }
-  texts.emplace_back(c(ControlId::txtHowMany), " 20");
-  for (const auto& [hwnd, text] : texts) {
+  texts.push_back({c(ControlId::txtHowMany), own_font(c(ControlId::txtHowMany)), " 20"});
+  for (const auto& [hwnd, font, text] : texts) {
     RECT client;
     GetClientRect(hwnd, &client);
-    const SIZE needed = TextExtentIn(hwnd, text);
+    const SIZE needed = TextExtentIn(hwnd, font, text);
     // An option button's circle stands before its text.
     const bool option = (StyleOf(hwnd) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
     const int room =
