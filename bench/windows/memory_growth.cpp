@@ -50,7 +50,8 @@ bool MemoryGrowth::Report(const char* json_path) const {
   }
   const Sample& last = samples_.back();
   const double hundreds = (last.run - first->run) / 100.0;
-  auto per_100 = [&](double Sample::*field) { return (last.*field - (*first).*field) / hundreds; };
+  using Field = double Sample::*;
+  auto per_100 = [&](Field field) { return (last.*field - (*first).*field) / hundreds; };
   // The largest and smallest step of the working set between two samples: a
   // steady leak steps alike every time, a one-off shows as one step.
   double least = 1e300, most = -1e300;
