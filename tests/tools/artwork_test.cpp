@@ -136,11 +136,12 @@ TEST_F(ArtworkTest, ProgramIconHoldsTheDesktopsSizesInTrueColour) {
     EXPECT_EQ(Le16(ico, at + 14), 32u);          // bits per pixel
     // Bottom-up BGRA rows: the bottom row is a transparent band, the middle
     // row is the flag.
-    auto alpha = [&](unsigned x, unsigned y) {
-      return std::uint8_t(ico[at + 40 + 4 * ((sizes[i] - 1 - y) * sizes[i] + x) + 3]);
+    const std::size_t side_pixels = sizes[i];
+    auto alpha = [&](std::size_t x, std::size_t y) {
+      return std::uint8_t(ico[at + 40 + 4 * ((side_pixels - 1 - y) * side_pixels + x) + 3]);
     };
-    EXPECT_EQ(alpha(sizes[i] / 2, sizes[i] - 1), 0u);
-    EXPECT_EQ(alpha(sizes[i] / 2, sizes[i] / 2), 255u);
+    EXPECT_EQ(alpha(side_pixels / 2, side_pixels - 1), 0u);
+    EXPECT_EQ(alpha(side_pixels / 2, side_pixels / 2), 255u);
   }
 }
 
