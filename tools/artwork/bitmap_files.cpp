@@ -59,12 +59,12 @@ QByteArray IconImage(const QImage& image) {
     image.save(&png, "PNG");
     return data;
   }
-  const int w = image.width(), h = image.height();
+  const int w = image.width(), h = image.height(), row_bytes = 4 * w;
   QDataStream s(&data, QIODevice::WriteOnly);
   LittleEndian(s);
-  InfoHeader(s, w, 2 * h, 32, 0, (4 * w + Stride(w, 1)) * h);
+  InfoHeader(s, w, 2 * h, 32, 0, (row_bytes + Stride(w, 1)) * h);
   for (int y = h - 1; y >= 0; --y) {
-    s.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), 4 * w);
+    s.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), row_bytes);
   }
   WriteMask(s, image);
   return data;
