@@ -29,7 +29,8 @@ void UseStandardOutputAsByteStream();
 [[nodiscard]] int FinishOutput(std::string_view program);
 
 // Whether the write that has just failed found the reader gone: asked at once,
-// while the system's account of the failure is still the last one.
+// while the system's account of the failure is still the last one. Each
+// system's file answers it; WriteOut and FinishOutput ask.
 bool FailedWriteFoundTheReaderGone();
 
 }  // namespace drawmate::tools

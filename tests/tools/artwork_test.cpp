@@ -104,9 +104,6 @@ std::vector<std::uint32_t> Unrun(const std::string& runs, std::size_t width, std
   return pixels;
 }
 
-// The ready pixels against the bitmap files decoded here by hand: the
-// picture's palette entries, row by row from the top, and the icon's 16
-// colours where its mask shows the pixel, nothing (0) where it hides it.
 // The Windows program's icon holds the sizes the desktop shows, each in 32-bit
 // colour with its alpha, the largest as PNG; the flag fills the width with
 // transparent bands above and below.
@@ -145,6 +142,9 @@ TEST_F(ArtworkTest, ProgramIconHoldsTheDesktopsSizesInTrueColour) {
   }
 }
 
+// The ready pixels against the bitmap files decoded here by hand: the
+// picture's palette entries, row by row from the top, and the icon's 16
+// colours where its mask shows the pixel, nothing (0) where it hides it.
 TEST_F(ArtworkTest, ReadyPixelsAreTheCommittedBitmapsDecoded) {
   const std::string bmp = ReadFile(committed_ / "flag.bmp");
   constexpr std::size_t kWidth = 632, kHeight = 412, kStride = 632;  // 632 is a multiple of 4

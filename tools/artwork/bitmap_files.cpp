@@ -124,10 +124,10 @@ QByteArray EncodeIcoArgb(const QList<QImage>& images) {
   QDataStream s(&out, QIODevice::WriteOnly);
   LittleEndian(s);
   s << quint16(0) << quint16(1) << quint16(images.size());  // ICONDIR: reserved, icon, count
+  // A size of 256 is written as 0, which the byte cannot hold.
+  const auto side = [](int pixels) { return quint8(pixels >= 256 ? 0 : pixels); };
   quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
   for (qsizetype i = 0; i < images.size(); ++i) {
-    // A size of 256 is written as 0, which the byte cannot hold.
-    const auto side = [](int pixels) { return quint8(pixels >= 256 ? 0 : pixels); };
     s << side(images[i].width()) << side(images[i].height()) << quint8(0) << quint8(0) << quint16(1)
       << quint16(32) << quint32(data[i].size()) << offset;
     offset += static_cast<quint32>(data[i].size());
