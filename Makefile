@@ -35,7 +35,7 @@ lint:
 	$(DEPS) lint
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
-	run-clang-tidy -p build/dev -quiet -j $(JOBS) '^$(CURDIR)/(app|bench|engine|print|tests|tools|ui)/'
+	run-clang-tidy -p build/dev -quiet -j $(JOBS) '^$(CURDIR)/(app|base|bench|engine|print|tests|tools|ui)/'
 
 # The Windows programs, cross-built with MinGW-w64 (tested under Wine by `make test`),
 # with the zip and the installer that a Windows user downloads.

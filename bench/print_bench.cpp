@@ -8,7 +8,7 @@
 
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
-#include "print/linux/default_printer_device.h"
+#include "print/cups/default_printer_device.h"
 #include "print/print_job.h"
 #include "tests/support/private_cups.h"
 

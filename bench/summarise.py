@@ -39,7 +39,7 @@ RATIOS = [
 ]
 
 # The memory that a program keeps per 100 runs of one task, once warmed up
-# (bench/windows/memory_growth): the window's, with its target, and the least
+# (bench/win32/memory_growth): the window's, with its target, and the least
 # program that grows as the window grew under Wine, with and without a font.
 GROWTH = [
     # (label, name)

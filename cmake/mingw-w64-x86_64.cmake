@@ -4,7 +4,7 @@
 #   cmake -S . -B build/windows --toolchain cmake/mingw-w64-x86_64.cmake
 #
 # The programs link statically: an .exe needs no runtime DLL beside it. Tests run
-# under Wine through tests/windows/wine-run, which keeps them in a prefix of their own.
+# under Wine through tests/wine/wine-run, which keeps them in a prefix of their own.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -28,4 +28,4 @@ set(CMAKE_C_FLAGS_INIT "${CMAKE_CXX_FLAGS_INIT}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 get_filename_component(CMAKE_CROSSCOMPILING_EMULATOR
-                       ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run ABSOLUTE)
+                       ${CMAKE_CURRENT_LIST_DIR}/../tests/wine/wine-run ABSOLUTE)

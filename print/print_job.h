@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/twips.h"
 #include "engine/clock.h"
 #include "engine/game_rules.h"
 #include "engine/pick_set.h"
 #include "identity/program_identity.h"
 #include "print/print_document.h"
-#include "print/twips.h"
 
 namespace drawmate {
 

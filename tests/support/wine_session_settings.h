@@ -1,5 +1,5 @@
 // Settings for the Windows programs of a Wine test session (see
-// tests/windows/wine-session): they start from the session's own settings, not
+// tests/wine/wine-session): they start from the session's own settings, not
 // from the environment of the Linux test that starts them, so a test that
 // points them at a service of its own writes it into the session's env.d.
 // Outside a session (DRAWMATE_WINE_SESSION unset) it does nothing.

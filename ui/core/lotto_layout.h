@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/twips.h"
 #include "identity/program_identity.h"
-#include "print/twips.h"
 
 namespace drawmate {
 

@@ -1,7 +1,7 @@
 #include "ui/win32/win32_control.h"
 
-#include "print/windows/wide_text.h"
-#include "ui/win32/win32_twips.h"
+#include "base/twips.h"
+#include "base/wide_text_windows.h"
 
 namespace drawmate::win32 {
 
@@ -28,8 +28,8 @@ const wchar_t* WindowClassOf(ControlKind kind) {
 }
 
 PixelRect PixelsOf(double left, double top, const TwipRect& size, unsigned dpi) {
-  return {TwipsToPixels(left, dpi), TwipsToPixels(top, dpi), TwipsToPixels(size.width, dpi),
-          TwipsToPixels(size.height, dpi)};
+  return {TwipsToPixelsAtDpi(left, dpi), TwipsToPixelsAtDpi(top, dpi),
+          TwipsToPixelsAtDpi(size.width, dpi), TwipsToPixelsAtDpi(size.height, dpi)};
 }
 
 void Win32Control::Relayout(unsigned dpi) const {

@@ -15,7 +15,7 @@
 #include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
 #include "tests/ui/core/fake_toolkit.h"
-#include "ui/core/lotto_form.h"
+#include "ui/core/frm_lotto_handlers.h"
 
 namespace drawmate::testing {
 namespace {

@@ -1,0 +1,42 @@
+#include "base/wide_text_windows.h"
+
+#include "engine/narrow.h"
+
+namespace drawmate {
+
+std::wstring Widened(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int size = Narrow<int>(utf8.size());
+  std::wstring wide(
+      Narrow<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), Narrow<int>(wide.size()));
+  return wide;
+}
+
+std::string Narrowed(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = Narrow<int>(wide.size());
+  std::string utf8(Narrow<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr,
+                                                           0, nullptr, nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), Narrow<int>(utf8.size()), nullptr,
+                      nullptr);
+  return utf8;
+}
+
+std::string SystemErrorText(DWORD error) {
+  if (error == ERROR_SUCCESS) return {};
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring text(buffer ? buffer : L"", length);
+  LocalFree(buffer);
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
+                           text.back() == L'.')) {
+    text.pop_back();
+  }
+  return Narrowed(text);
+}
+
+}  // namespace drawmate

@@ -1,0 +1,208 @@
+#include "print/cups/cups_connection.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace drawmate {
+
+namespace {
+
+std::string Quoted(const std::string& name) { return "\u201c" + name + "\u201d"; }
+
+// The server's own words for a refusal, as a sentence.
+std::string ServerWords(ipp_t* answer) {
+  const char* text =
+      ippGetString(ippFindAttribute(answer, "status-message", IPP_TAG_TEXT), 0, nullptr);
+  std::string words = text && *text ? text : ippErrorString(ippGetStatusCode(answer));
+  if (!words.empty() && words.back() != '.') words += '.';
+  return words;
+}
+
+void AskFor(ipp_t* request, std::initializer_list<const char*> names) {
+  const std::vector<const char*> list(names);
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                static_cast<int>(list.size()), nullptr, list.data());
+}
+
+}  // namespace
+
+bool CupsJobState::Has(const std::string& reason) const {
+  return std::find(reasons.begin(), reasons.end(), reason) != reasons.end();
+}
+
+ipp_t* NewRequest(ipp_op_t op, const std::string& printer_uri) {
+  ipp_t* request = ippNewRequest(op);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+               printer_uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  return request;
+}
+
+CupsConnection::CupsConnection(std::chrono::steady_clock::time_point deadline)
+    : deadline_(deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline_ - std::chrono::steady_clock::now());
+  if (left.count() <= 0) return;
+  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                       static_cast<int>(left.count()), nullptr);
+  if (!http_) return;
+  httpSetTimeout(http_, 0.25, &CupsConnection::StillPatient, this);
+  hard_stop_.emplace(http_, deadline_);
+}
+
+CupsConnection::~CupsConnection() {
+  hard_stop_.reset();
+  if (http_) httpClose(http_);
+}
+
+int CupsConnection::StillPatient(http_t*, void* self) {
+  return static_cast<CupsConnection*>(self)->TimedOut() ? 0 : 1;
+}
+
+IppMessage CupsConnection::Exchange(ipp_t* request, const char* resource, std::string* why) {
+  if (!http_ || TimedOut()) {
+    ippDelete(request);
+    *why = kPrintSystemSilent;
+    return {nullptr, ippDelete};
+  }
+  // Only a whole answer read in time counts; the library's own status can
+  // claim success for an exchange that timed out.
+  IppMessage answer(cupsDoRequest(http_, request, resource), ippDelete);
+  if (!answer || TimedOut()) {
+    *why = kPrintSystemSilent;
+    return {nullptr, ippDelete};
+  }
+  if (ippGetStatusCode(answer.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    *why = ServerWords(answer.get());
+    return {nullptr, ippDelete};
+  }
+  return answer;
+}
+
+std::variant<CupsPrinter, std::string> CupsConnection::DefaultPrinter() {
+  cups_dest_t* found = cupsGetNamedDest(http_, nullptr, nullptr);
+  if (!found) {
+    if (TimedOut()) return std::string(kPrintSystemSilent);
+    const ipp_status_t status = cupsLastError();
+    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) {
+      return std::string(kPrintSystemUnreachable);
+    }
+    return std::string("There is no default printer.");
+  }
+  const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
+      found, [](cups_dest_t* d) { cupsFreeDests(1, d); });
+  CupsPrinter printer;
+  printer.name = dest->name;
+  const char* accepting =
+      cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+  if (accepting && std::strcmp(accepting, "false") == 0) {
+    return std::string("The printer " + Quoted(printer.name) + " is not accepting jobs.");
+  }
+  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  if (state && std::strcmp(state, "5") == 0) {  // IPP_PSTATE_STOPPED
+    return std::string("The printer " + Quoted(printer.name) + " is stopped.");
+  }
+  const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+  if (uri) {
+    printer.uri = uri;
+  } else {
+    char assembled[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, assembled, sizeof assembled, "ipp", nullptr, "localhost",
+                     ippPort(), "/printers/%s", dest->name);
+    printer.uri = assembled;
+  }
+
+  ipp_t* request = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printer.uri);
+  AskFor(request, {"media-col-default", "media-default", "media-top-margin-supported",
+                   "media-bottom-margin-supported", "media-left-margin-supported",
+                   "media-right-margin-supported", "printer-resolution-default"});
+  std::string why;
+  printer.attributes = Exchange(request, "/", &why);
+  if (!printer.attributes) return why;
+  return printer;
+}
+
+std::variant<int, std::string> CupsConnection::CreateHeldJob(const CupsPrinter& printer,
+                                                             const std::string& name) {
+  ipp_t* request = NewRequest(IPP_OP_CREATE_JOB, printer.uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, name.c_str());
+  ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "job-hold-until", nullptr, "indefinite");
+  std::string why;
+  const IppMessage answer = Exchange(request, ("/printers/" + printer.name).c_str(), &why);
+  if (!answer) return why;
+  const int job_id = ippGetInteger(ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER), 0);
+  if (job_id <= 0) return std::string(kPrintSystemSilent);
+  return job_id;
+}
+
+std::string CupsConnection::SendDocument(const CupsPrinter& printer, int job_id,
+                                         const QByteArray& pdf) {
+  if (!http_ || TimedOut()) return kPrintSystemSilent;
+  const IppMessage request(NewRequest(IPP_OP_SEND_DOCUMENT, printer.uri), ippDelete);
+  ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+               CUPS_FORMAT_PDF);
+  ippAddBoolean(request.get(), IPP_TAG_OPERATION, "last-document", 1);
+  const std::string resource = "/printers/" + printer.name;
+  // Chunked, as the library's own document upload is: with a fixed length the
+  // library fails to read the server's answer.
+  http_status_t status =
+      cupsSendRequest(http_, request.get(), resource.c_str(), CUPS_LENGTH_VARIABLE);
+  if (status == HTTP_STATUS_CONTINUE) {
+    status = cupsWriteRequestData(http_, pdf.constData(), static_cast<size_t>(pdf.size()));
+  }
+  if (status != HTTP_STATUS_CONTINUE) {
+    if (status == HTTP_STATUS_ERROR || TimedOut()) return kPrintSystemSilent;
+    return std::string("The print system refused the document: ") + httpStatus(status) + ".";
+  }
+  const IppMessage answer(cupsGetResponse(http_, resource.c_str()), ippDelete);
+  if (!answer || TimedOut()) return kPrintSystemSilent;
+  if (ippGetStatusCode(answer.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+    return ServerWords(answer.get());
+  return {};
+}
+
+CupsJobState CupsConnection::JobState(const std::string& printer_uri, int job_id) {
+  CupsJobState job;
+  if (!http_ || TimedOut()) return job;
+  ipp_t* request = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, printer_uri);
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
+  AskFor(request, {"job-state", "job-state-reasons", "number-of-documents"});
+  const IppMessage answer(cupsDoRequest(http_, request, "/jobs/"), ippDelete);
+  if (!answer || TimedOut()) return job;
+  const ipp_status_t status = ippGetStatusCode(answer.get());
+  if (status == IPP_STATUS_ERROR_NOT_FOUND) {
+    job.answered = true;
+    return job;
+  }
+  ipp_attribute_t* state = ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
+  if (status > IPP_STATUS_OK_EVENTS_COMPLETE || !state) return job;
+  job.answered = job.exists = true;
+  job.state = static_cast<ipp_jstate_t>(ippGetInteger(state, 0));
+  ipp_attribute_t* reasons = ippFindAttribute(answer.get(), "job-state-reasons", IPP_TAG_KEYWORD);
+  for (int i = 0; i < ippGetCount(reasons); ++i)
+    job.reasons.emplace_back(ippGetString(reasons, i, nullptr));
+  ipp_attribute_t* documents =
+      ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER);
+  job.documents = documents ? ippGetInteger(documents, 0) : -1;
+  return job;
+}
+
+std::string CupsConnection::JobOperation(ipp_op_t op, const std::string& printer_uri, int job_id) {
+  ipp_t* request = NewRequest(op, printer_uri);
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
+  std::string why;
+  Exchange(request, "/jobs/", &why);
+  return why;
+}
+
+std::string CupsConnection::ReleaseJob(const std::string& printer_uri, int job_id) {
+  return JobOperation(IPP_OP_RELEASE_JOB, printer_uri, job_id);
+}
+
+std::string CupsConnection::CancelJob(const std::string& printer_uri, int job_id) {
+  return JobOperation(IPP_OP_CANCEL_JOB, printer_uri, job_id);
+}
+
+}  // namespace drawmate

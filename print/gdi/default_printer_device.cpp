@@ -1,0 +1,37 @@
+#include "print/gdi/default_printer_device.h"
+
+#include "print/gdi/print_process.h"
+
+namespace drawmate {
+
+// A job given up on, with the document it was printing.
+struct DefaultPrinterDevice::Attempt {
+  std::unique_ptr<PrintProcess> job;
+  HeldDocument document;
+};
+
+DefaultPrinterDevice::DefaultPrinterDevice() = default;
+DefaultPrinterDevice::~DefaultPrinterDevice() = default;
+
+PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
+  if (late_) {
+    if (!late_->job->Ended(0)) {
+      return PrintOutcome::Failed("The print system has not answered about the last job yet.");
+    }
+    // A job given up on while stuck inside EndDoc can still get through: that
+    // document is printed, and printing it again would print it twice.
+    const bool printed_late = late_->job->Outcome().handed_over && late_->document == document;
+    late_.reset();
+    if (printed_late) return PrintOutcome::Done();
+  }
+
+  std::unique_ptr<PrintProcess> job = PrintProcess::Start(document);
+  if (!job)
+    return PrintOutcome::Failed("Printing is not available: the print job could not be started.");
+  if (job->Ended(static_cast<DWORD>(kPatience.count()))) return job->Outcome();
+  job->GiveUp();
+  late_ = std::make_unique<Attempt>(Attempt{std::move(job), document});
+  return PrintOutcome::Failed("The print system did not answer in time.");
+}
+
+}  // namespace drawmate

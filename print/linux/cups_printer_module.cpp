@@ -1,7 +1,0 @@
-// The entry point of the print module: the real printer, loaded on first use.
-#include "print/linux/default_printer_device.h"
-#include "print/linux/module_printer_device.h"
-
-extern "C" drawmate::PrinterDevice* drawmate_create_printer_device() {
-  return new drawmate::DefaultPrinterDevice();
-}

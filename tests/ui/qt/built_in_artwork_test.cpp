@@ -1,0 +1,89 @@
+// The picture and the icon the program paints are its built-in pixels, and
+// the picture comes out whole however the area to paint is cut up.
+#include <QPainter>
+#include <QTest>
+
+#include "ui/qt/built_in_artwork.h"
+#include "ui/qt/flag_background.h"
+
+using namespace drawmate;
+
+class BuiltInArtworkTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void pictureIsTheFlagInThePaintedFormat();
+  void rowsFromAnyTopAreThoseOfThePicture();
+  void iconIs32By32WithTransparentBands();
+  void backgroundPaintsThePictureAsItIs();
+  void backgroundPaintsOnlyTheAreaAskedFor();
+};
+
+void BuiltInArtworkTest::pictureIsTheFlagInThePaintedFormat() {
+  const QImage picture = FlagPicture();
+  QCOMPARE(picture.size(), QSize(kFlagPictureWidth, kFlagPictureHeight));
+  QCOMPARE(picture.format(), QImage::Format_RGB32);
+  // The saltire's red near the top-left corner, the white field at the left,
+  // the black frame at the edges.
+  QVERIFY(qRed(picture.pixel(100, 65)) > 150 && qGreen(picture.pixel(100, 65)) < 60);
+  QCOMPARE(picture.pixel(40, 110), qRgb(255, 255, 255));
+  QCOMPARE(picture.pixel(0, 200), qRgb(0, 0, 0));
+  QCOMPARE(picture.pixel(631, 411), qRgb(0, 0, 0));
+}
+
+void BuiltInArtworkTest::rowsFromAnyTopAreThoseOfThePicture() {
+  const QImage picture = FlagPicture();
+  QImage band(kFlagPictureWidth, 7, QImage::Format_RGB32);
+  for (int top : {0, 1, 150, 203, kFlagPictureHeight - 7}) {
+    band.fill(Qt::green);
+    FlagRows(top, 7, band);
+    QCOMPARE(band, picture.copy(0, top, kFlagPictureWidth, 7));
+  }
+  band.fill(Qt::green);
+  FlagRows(kFlagPictureHeight - 1, 1, band);  // the last row, into the first only
+  QCOMPARE(band.copy(0, 0, kFlagPictureWidth, 1),
+           picture.copy(0, kFlagPictureHeight - 1, kFlagPictureWidth, 1));
+  QCOMPARE(band.pixel(300, 1), QColor(Qt::green).rgb());
+}
+
+void BuiltInArtworkTest::iconIs32By32WithTransparentBands() {
+  const QImage icon = ProgramIcon().pixmap(32, 32).toImage();
+  QCOMPARE(icon.size(), QSize(32, 32));
+  QCOMPARE(qAlpha(icon.pixel(16, 0)), 0);
+  QCOMPARE(qAlpha(icon.pixel(16, 31)), 0);
+  QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+}
+
+void BuiltInArtworkTest::backgroundPaintsThePictureAsItIs() {
+  const QImage picture = FlagPicture();
+  FlagBackground background;
+  background.setFixedSize(kFlagPictureWidth, kFlagPictureHeight);
+  QCOMPARE(background.grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+  QCOMPARE(background.grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// An area cut up as controls over the picture cut it: parts that start and
+// end inside bands of rows, one row high, at the edges, and holes.
+void BuiltInArtworkTest::backgroundPaintsOnlyTheAreaAskedFor() {
+  const QImage picture = FlagPicture();
+  FlagBackground background;
+  background.setFixedSize(kFlagPictureWidth, kFlagPictureHeight);
+  QRegion area = QRegion(0, 0, kFlagPictureWidth, kFlagPictureHeight) - QRegion(20, 5, 300, 390) -
+                 QRegion(400, 17, 100, 33);
+  area = area.intersected(QRegion(0, 3, kFlagPictureWidth, 405)) + QRect(50, 200, 1, 1) +
+         QRect(0, 411, kFlagPictureWidth, 1);
+  QImage painted(background.size(), QImage::Format_RGB32);
+  painted.fill(Qt::green);
+  // The part of the widget rendered lands with its corner at the offset.
+  background.render(&painted, area.boundingRect().topLeft(), area);
+  for (int y = 0; y < kFlagPictureHeight; ++y) {
+    for (int x = 0; x < kFlagPictureWidth; ++x) {
+      const QRgb expected = area.contains(QPoint(x, y)) ? picture.pixel(x, y) : qRgb(0, 255, 0);
+      if (painted.pixel(x, y) != expected)
+        QFAIL(qPrintable(
+            QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(painted.pixel(x, y), 0, 16)));
+    }
+  }
+}
+
+QTEST_MAIN(BuiltInArtworkTest)
+#include "built_in_artwork_test.moc"

@@ -1,0 +1,767 @@
+// The main window, driven through real clicks and keys.
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <QFile>
+
+#include "engine/pick_text.h"
+#include "print/cups/module_printer_device.h"
+#include "tests/ui/qt/window_test_support.h"
+
+using namespace drawmate;
+using namespace drawmate::testing;
+
+Q_DECLARE_METATYPE(drawmate::GameKind)
+
+namespace {
+
+QRadioButton* OptionFor(frmLotto& w, GameKind kind) {
+  switch (kind) {
+    case GameKind::Lotto:
+      return w.opt6;
+    case GameKind::Fantasy5:
+      return w.opt5;
+    case GameKind::Pick4:
+      return w.opt4;
+    case GameKind::Pick3:
+      return w.opt3;
+  }
+  return nullptr;
+}
+
+// The Ready and Showing states, control by control: empty when `w` is in the
+// state, else what is wrong. They return the reason rather than fail inside,
+// so that the test stops at the call (VERIFY_STATE) instead of going on.
+QString WhyNotReady(const frmLotto& w) {
+  for (const QWidget* c : LockListControls(w)) {
+    if (!c->isEnabled()) return c->objectName() + " is disabled";
+  }
+  if (!w.mnuPrintOn->isEnabled() || !w.mnuPrintOff->isEnabled())
+    return "a Printing item is disabled";
+  if (w.cmdClear->isEnabled()) return "Clear is enabled";
+  if (w.cmdPrint->isEnabled()) return "Print is enabled";
+  if (!w.cmdExit->isEnabled() || !w.mnuExit->isEnabled() || !w.mnuAbout->isEnabled()) {
+    return "Exit or About is disabled";
+  }
+  if (w.MaxID != 0) return QStringLiteral("MaxID is %1").arg(w.MaxID);
+  if (w.lblSet.size() != 1) return QStringLiteral("%1 labels").arg(w.lblSet.size());
+  if (w.lblSet[0]->isVisible()) return "row 0 is visible";
+  if (!w.lblSet[0]->text().isEmpty()) return "row 0 reads " + w.lblSet[0]->text();
+  return {};
+}
+
+QString WhyNotShowing(const frmLotto& w, int rows) {
+  for (const QWidget* c : LockListControls(w)) {
+    if (c->isEnabled()) return c->objectName() + " is enabled";
+  }
+  if (w.mnuPrintOn->isEnabled() || w.mnuPrintOff->isEnabled()) return "a Printing item is enabled";
+  if (!w.cmdClear->isEnabled()) return "Clear is disabled";
+  if (w.cmdPrint->isEnabled() != w.IsPrintingOn())
+    return "Print disagrees with the Printing setting";
+  if (!w.cmdExit->isEnabled() || !w.mnuExit->isEnabled() || !w.mnuAbout->isEnabled()) {
+    return "Exit or About is disabled";
+  }
+  if (w.MaxID != rows) return QStringLiteral("MaxID is %1, not %2").arg(w.MaxID).arg(rows);
+  if (w.lblSet.size() != std::size_t(std::max(rows, 1))) {
+    return QStringLiteral("%1 labels for %2 rows").arg(w.lblSet.size()).arg(rows);
+  }
+  return {};
+}
+
+// Where the row with index k stands, in twips.
+QPoint RowPoint(std::size_t k) {
+  const TwipPoint place = RowPlace(static_cast<int>(k));
+  return {int(place.left), int(place.top)};
+}
+
+#define VERIFY_STATE(why_not)                       \
+  do {                                              \
+    const QString reason = (why_not);               \
+    QVERIFY2(reason.isEmpty(), qPrintable(reason)); \
+  } while (false)
+
+}  // namespace
+
+class FrmLottoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsReadyWithTheDesignsControls();
+  void controlsStandWhereTheDesignPutsThem_data();
+  void controlsStandWhereTheDesignPutsThem();
+  void runShowsOneValidRowPerGame_data();
+  void runShowsOneValidRowPerGame();
+  void clearRemovesRowsHighestFirstAndASecondRunFillsAgain();
+  void howManySelectorShowsTheCount();
+  void printingOnPrintsTheRunOnceOnPrint();
+  void printingSettingSurvivesClearAndTogglesCleanly();
+  void clearOrExitDropsAHeldJobUnprinted();
+  void closingTheWindowDropsTheJob();
+  void printFailureWarnsAndKeepsEverything();
+  void aboutShowsItsMessageAndChangesNothing();
+  void keyboard();
+  void accessKeys();
+  void menuBarFromTheKeyboard_data();
+  void menuBarFromTheKeyboard();
+  void countFromTheKeyboard();
+  void centringPutsWindowInTheMiddle_data();
+  void centringPutsWindowInTheMiddle();
+  void accessibleNamesAndStates();
+  void rowTextIsNeverCutOff();
+  void printSystemIsUntouchedUntilTheFirstPrint();
+};
+
+void FrmLottoTest::startsReadyWithTheDesignsControls() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QCOMPARE(w.windowTitle(), QStringLiteral("Drawmate Zuvivad for Windows 95"));
+  QCOMPARE(w.centralWidget()->size(), QSize(632, 412));
+  QCOMPARE(w.minimumSize(), w.maximumSize());  // fixed border
+  QCOMPARE(w.font().family(), QStringLiteral("System"));
+  QCOMPARE(w.font().pointSizeF(), 9.75);
+  QCOMPARE(w.font().weight(), QFont::Bold);
+  QVERIFY(!w.windowIcon().isNull());
+  QCOMPARE(w.windowIcon().availableSizes().value(0), QSize(32, 32));
+
+  VERIFY_STATE(WhyNotReady(w));
+  QVERIFY(w.opt6->isChecked());
+  QVERIFY(!w.opt5->isChecked() && !w.opt4->isChecked() && !w.opt3->isChecked());
+  QCOMPARE(w.hsbHowMany->value(), 1);
+  QCOMPARE(w.hsbHowMany->minimum(), 1);
+  QCOMPARE(w.hsbHowMany->maximum(), 20);
+  QCOMPARE(w.hsbHowMany->singleStep(), 1);
+  QCOMPARE(w.hsbHowMany->pageStep(), 1);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral("1\r\n"));
+  QVERIFY(!w.lblHowMany->isEnabled() && !w.txtHowMany->isEnabled());
+  QVERIFY(w.mnuPrintOff->isChecked());
+  QVERIFY(!w.mnuPrintOn->isChecked());
+  QVERIFY(!w.IsPrintingOn());
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+
+  const std::pair<QPushButton*, const char*> captions[] = {{w.cmdDoQuickPick, "Do &Quick Picks"},
+                                                           {w.cmdPrint, "&Print"},
+                                                           {w.cmdClear, "&Clear"},
+                                                           {w.cmdExit, "E&xit"}};
+  for (const auto& [button, caption] : captions) QCOMPARE(button->text(), QString(caption));
+  QCOMPARE(w.opt6->text(), QStringLiteral("&Lotto"));
+  QCOMPARE(w.opt5->text(), QStringLiteral("Fantasy &5"));
+  QCOMPARE(w.opt4->text(), QStringLiteral("Pick &4"));
+  QCOMPARE(w.opt3->text(), QStringLiteral("Pick &3"));
+  QCOMPARE(w.lblHowMany->text(), QStringLiteral("How &Many Games?"));
+
+  // The menu tree.
+  const QList<QAction*> top = w.menuBar()->actions();
+  QCOMPARE(top.size(), 2);
+  QCOMPARE(top[0]->text(), QStringLiteral("Drawmate"));
+  QCOMPARE(top[1]->text(), QStringLiteral("Help"));
+  const QList<QAction*> drawmate = w.mnuDrawmate->actions();
+  QCOMPARE(drawmate.size(), 3);
+  QCOMPARE(drawmate[0]->menu(), w.mnuPrintOptions);
+  QCOMPARE(drawmate[0]->text(), QStringLiteral("Printing Options"));
+  QVERIFY(drawmate[1]->isSeparator());
+  QCOMPARE(drawmate[2], w.mnuExit);
+  QCOMPARE(w.mnuExit->text(), QStringLiteral("E&xit"));
+  QCOMPARE(w.mnuPrintOptions->actions(), (QList<QAction*>{w.mnuPrintOff, w.mnuPrintOn}));
+  QCOMPARE(w.mnuHelp->actions(), QList<QAction*>{w.mnuAbout});
+  QCOMPARE(w.mnuAbout->text(), QStringLiteral("&About Drawmate"));
+
+  // Every control carries its design name.
+  for (const char* name : {"cmdDoQuickPick", "cmdPrint", "cmdClear", "cmdExit", "opt6", "opt5",
+                           "opt4", "opt3", "lblHowMany", "txtHowMany", "lblSet", "hsbHowMany"}) {
+    QVERIFY2(w.findChild<QWidget*>(name), name);
+  }
+  for (const char* name : {"mnuPrintOff", "mnuPrintOn", "mnuSeparator", "mnuExit", "mnuAbout"}) {
+    QVERIFY2(w.findChild<QAction*>(name), name);
+  }
+}
+
+void FrmLottoTest::controlsStandWhereTheDesignPutsThem_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("twips");
+  QTest::newRow("cmdDoQuickPick") << "cmdDoQuickPick" << QRect(360, 5520, 1695, 495);
+  QTest::newRow("cmdPrint") << "cmdPrint" << QRect(2760, 5520, 1695, 495);
+  QTest::newRow("cmdClear") << "cmdClear" << QRect(5160, 5520, 1695, 495);
+  QTest::newRow("cmdExit") << "cmdExit" << QRect(7560, 5520, 1695, 495);
+  QTest::newRow("opt6") << "opt6" << QRect(240, 2160, 1455, 375);
+  QTest::newRow("opt5") << "opt5" << QRect(240, 2640, 1455, 375);
+  QTest::newRow("opt4") << "opt4" << QRect(240, 3120, 1455, 375);
+  QTest::newRow("opt3") << "opt3" << QRect(240, 3600, 1455, 375);
+  QTest::newRow("lblHowMany") << "lblHowMany" << QRect(1920, 120, 2055, 375);
+  QTest::newRow("txtHowMany") << "txtHowMany" << QRect(4200, 120, 495, 360);
+  QTest::newRow("lblSet") << "lblSet" << QRect(1800, 720, 3255, 375);
+  QTest::newRow("hsbHowMany") << "hsbHowMany" << QRect(4920, 120, 2775, 375);
+}
+
+void FrmLottoTest::controlsStandWhereTheDesignPutsThem() {
+  QFETCH(QString, name);
+  QFETCH(QRect, twips);
+  WindowUnderTest t;
+  const QWidget* c = t.window->findChild<QWidget*>(name);
+  QVERIFY(c);
+  QCOMPARE(c->parentWidget(), t.window->centralWidget());
+  QCOMPARE(LeftInTwips(c), double(twips.left()));
+  QCOMPARE(TopInTwips(c), double(twips.top()));
+  QCOMPARE(c->geometry(), QRect(TwipsToPixels(twips.left(), kTwipsPerPixel),
+                                TwipsToPixels(twips.top(), kTwipsPerPixel),
+                                TwipsToPixels(twips.width(), kTwipsPerPixel),
+                                TwipsToPixels(twips.height(), kTwipsPerPixel)));
+}
+
+void FrmLottoTest::runShowsOneValidRowPerGame_data() {
+  QTest::addColumn<GameKind>("kind");
+  QTest::addColumn<int>("games");
+  for (GameKind kind : kAllGameKinds) {
+    for (int games : {1, 10, 11, 20}) {
+      QTest::addRow("%s x %d", GameKindName(kind), games) << kind << games;
+    }
+  }
+}
+
+void FrmLottoTest::runShowsOneValidRowPerGame() {
+  QFETCH(GameKind, kind);
+  QFETCH(int, games);
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  Click(OptionFor(w, kind));
+  SetCount(w, games);
+  Click(w.cmdDoQuickPick);
+
+  VERIFY_STATE(WhyNotShowing(w, games));
+  for (std::size_t k = 0; k < std::size_t(games); ++k) {
+    QLabel* row = w.lblSet[k];
+    QVERIFY(row->isVisible());
+    QVERIFY(!row->isEnabled());
+    const std::vector<int> numbers = NumbersOfCaption(row->text());
+    QVERIFY2(IsValidGame(kind, numbers), qPrintable(row->text()));
+    QCOMPARE(QPoint(int(LeftInTwips(row)), int(TopInTwips(row))), RowPoint(k));
+    QCOMPARE(row->size(), w.lblSet[0]->size());
+  }
+  QCOMPARE(t.printer.calls, 0);
+  QVERIFY(!w.printJob().document().holding());
+}
+
+void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  SetCount(w, 20);
+  Click(w.cmdDoQuickPick);
+  VERIFY_STATE(WhyNotShowing(w, 20));
+
+  std::vector<int> destroyed;
+  for (std::size_t k = 1; k < w.lblSet.size(); ++k) {
+    QObject::connect(w.lblSet[k], &QObject::destroyed,
+                     [&destroyed, k] { destroyed.push_back(int(k)); });
+  }
+  Click(w.cmdClear);
+  std::vector<int> expected;
+  for (int k = 19; k >= 1; --k) expected.push_back(k);
+  QCOMPARE(destroyed, expected);
+  VERIFY_STATE(WhyNotReady(w));
+  QCOMPARE(w.hsbHowMany->value(), 20);  // Clear keeps the count
+
+  Click(w.cmdDoQuickPick);
+  VERIFY_STATE(WhyNotShowing(w, 20));
+  for (std::size_t k = 0; k < 20; ++k) {
+    QCOMPARE(QPoint(int(LeftInTwips(w.lblSet[k])), int(TopInTwips(w.lblSet[k]))), RowPoint(k));
+  }
+}
+
+void FrmLottoTest::howManySelectorShowsTheCount() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  // The left arrow at 1 changes nothing: the starting text stays.
+  w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral("1\r\n"));
+  SetCount(w, 2);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 2"));
+  SetCount(w, 1);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 1"));
+
+  // A drag shows the values it passes over.
+  w.hsbHowMany->setSliderDown(true);
+  QStringList seen;
+  for (int p = 2; p <= 20; ++p) {
+    w.hsbHowMany->setSliderPosition(p);
+    seen << w.txtHowMany->text();
+  }
+  w.hsbHowMany->setSliderDown(false);
+  QCOMPARE(seen.first(), QStringLiteral(" 2"));
+  QCOMPARE(seen.last(), QStringLiteral(" 20"));
+  QCOMPARE(seen.size(), 19);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 20"));
+  // The right arrow at 20 changes nothing.
+  w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
+  QCOMPARE(w.hsbHowMany->value(), 20);
+
+  // A run uses the scroll bar's value, and the scroll bar is locked while it shows.
+  Click(w.cmdDoQuickPick);
+  QCOMPARE(w.MaxID, std::int16_t{20});
+  QVERIFY(!w.hsbHowMany->isEnabled());
+}
+
+void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOn->trigger();
+  QVERIFY(w.IsPrintingOn() && w.mnuPrintOn->isChecked() && !w.mnuPrintOff->isChecked());
+  SetCount(w, 20);
+  Click(w.cmdDoQuickPick);
+  VERIFY_STATE(WhyNotShowing(w, 20));
+  QVERIFY(w.cmdPrint->isEnabled());
+  QVERIFY(w.printJob().document().holding());
+  QCOMPARE(t.printer.calls, 0);  // held until Print
+
+  Click(w.cmdPrint);
+  QCOMPARE(t.printer.printed.size(), std::size_t{1});
+  const HeldDocument& page = t.printer.printed[0];
+  std::vector<PrintedLine> lines;
+  for (const PrintStep& s : page.steps) {
+    if (auto* line = std::get_if<PrintedLine>(&s)) lines.push_back(*line);
+  }
+  QCOMPARE(lines.size(), std::size_t{3 + 2 * 20});
+  QCOMPARE(lines[0].items.at(0).text, std::string("Drawmate Zuvivad for Windows 95"));
+  for (std::size_t k = 0; k < 20; ++k) {
+    const PrintedLine& game = lines[3 + 2 * k];
+    QCOMPARE(game.items.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
+    std::vector<int> printed;
+    for (std::size_t i = 2; i < game.items.size(); i += 2) {
+      printed.push_back(std::stoi(game.items[i].text));
+    }
+    QCOMPARE(printed, NumbersOfCaption(w.lblSet[k]->text()));
+    QVERIFY(lines[4 + 2 * k].items.empty());
+  }
+  // Print stays enabled, the rows stay; pressing it again sends nothing more.
+  QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
+  VERIFY_STATE(WhyNotShowing(w, 20));
+  Click(w.cmdPrint);
+  QCOMPARE(t.printer.calls, 1);
+}
+
+void FrmLottoTest::printingSettingSurvivesClearAndTogglesCleanly() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOff->trigger();  // already off: stays off
+  QVERIFY(w.mnuPrintOff->isChecked() && !w.mnuPrintOn->isChecked());
+  w.mnuPrintOn->trigger();
+  w.mnuPrintOn->trigger();  // already on: stays on
+  QVERIFY(w.mnuPrintOn->isChecked() && !w.mnuPrintOff->isChecked());
+  for (int run = 0; run < 2; ++run) {
+    Click(w.cmdDoQuickPick);
+    Click(w.cmdPrint);
+    Click(w.cmdClear);
+  }
+  QCOMPARE(t.printer.printed.size(), std::size_t{2});
+  QCOMPARE(t.printer.printed[0].steps.size(), t.printer.printed[1].steps.size());
+  w.mnuPrintOff->trigger();
+  QVERIFY(!w.IsPrintingOn() && w.mnuPrintOff->isChecked());
+}
+
+void FrmLottoTest::clearOrExitDropsAHeldJobUnprinted() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOn->trigger();
+  Click(w.cmdDoQuickPick);
+  Click(w.cmdClear);
+  QVERIFY(!w.printJob().document().holding());
+
+  for (const auto& exit : {std::function<void()>([&] { Click(w.cmdExit); }),
+                           std::function<void()>([&] { w.mnuExit->trigger(); }),
+                           std::function<void()>([&] { QTest::keyClick(&w, Qt::Key_Escape); })}) {
+    Click(w.cmdDoQuickPick);
+    QVERIFY(w.printJob().document().holding());
+    const int ended = t.platform.ended;
+    exit();
+    QCOMPARE(t.platform.ended, ended + 1);
+    QVERIFY(!w.printJob().document().holding());
+    Click(w.cmdClear);
+  }
+  QCOMPARE(t.printer.calls, 0);
+}
+
+void FrmLottoTest::closingTheWindowDropsTheJob() {
+  WindowUnderTest t;
+  t.window->mnuPrintOn->trigger();
+  Click(t.window->cmdDoQuickPick);
+  QVERIFY(t.window->close());
+  t.window.reset();  // the window object goes away: Form_Terminate
+  QCOMPARE(t.printer.calls, 0);
+  QCOMPARE(t.platform.ended, 0);
+}
+
+void FrmLottoTest::printFailureWarnsAndKeepsEverything() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOn->trigger();
+  SetCount(w, 3);
+  Click(w.cmdDoQuickPick);
+  const HeldDocument held = w.printJob().document().held();
+  t.printer.refusal = "The printer \u201cOffice\u201d is stopped.";
+
+  const BoxSeen box = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
+  QVERIFY(box.shown);
+  QCOMPARE(box.title, QStringLiteral("Drawmate Zuvivad"));
+  QCOMPARE(box.icon, QMessageBox::Warning);
+  QVERIFY2(box.text.contains(QStringLiteral("could not be printed")), qPrintable(box.text));
+  QVERIFY(box.text.contains(QStringLiteral("The printer \u201cOffice\u201d is stopped.")));
+  VERIFY_STATE(WhyNotShowing(w, 3));
+  QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
+  QCOMPARE(w.printJob().document().held(), held);
+
+  t.printer.refusal.clear();
+  const BoxSeen none = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
+  QVERIFY(!none.shown);
+  QCOMPARE(t.printer.printed.size(), std::size_t{1});
+  QCOMPARE(t.printer.printed[0], held);
+}
+
+void FrmLottoTest::aboutShowsItsMessageAndChangesNothing() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.mnuPrintOn->trigger();
+  Click(w.cmdDoQuickPick);
+  const QString row = w.lblSet[0]->text();
+  for (int i = 0; i < 2; ++i) {
+    const BoxSeen box = CloseMessageBoxOpenedBy([&] { w.mnuAbout->trigger(); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QStringLiteral("Drawmate Zuvivad for Windows 95 Version 1.0"));
+    QCOMPARE(box.title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  }
+  VERIFY_STATE(WhyNotShowing(w, 1));
+  QCOMPARE(w.lblSet[0]->text(), row);
+  Click(w.cmdPrint);
+  QCOMPARE(t.printer.printed.size(), std::size_t{1});
+}
+
+void FrmLottoTest::keyboard() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  // Tab moves between the enabled tab-stop buttons only.
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.cmdExit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+
+  // Enter presses Do Quick Picks.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  VERIFY_STATE(WhyNotShowing(w, 1));
+  // Enter while Do Quick Picks is disabled does nothing, wherever the focus is.
+  for (QWidget* focus : {static_cast<QWidget*>(w.cmdClear), static_cast<QWidget*>(w.cmdExit)}) {
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Enter);
+    VERIFY_STATE(WhyNotShowing(w, 1));
+  }
+  QCOMPARE(t.platform.ended, 0);
+  Click(w.cmdClear);
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+
+  // With another command button focused, Enter does not press Do Quick Picks.
+  w.cmdExit->setFocus();
+  QTest::keyClick(w.cmdExit, Qt::Key_Return);
+  VERIFY_STATE(WhyNotReady(w));
+  QCOMPARE(t.platform.ended, 0);
+
+  // Esc presses Exit.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCOMPARE(t.platform.ended, 1);
+
+  // The disabled controls take no input.
+  Click(w.txtHowMany);
+  QTest::keyClicks(w.txtHowMany, "7");
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral("1\r\n"));
+}
+
+void FrmLottoTest::accessKeys() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  const std::pair<Qt::Key, QRadioButton*> options[] = {
+      {Qt::Key_5, w.opt5}, {Qt::Key_4, w.opt4}, {Qt::Key_3, w.opt3}, {Qt::Key_L, w.opt6}};
+  for (const auto& key_and_option : options) {
+    // A plain name: the wait's lambda captures it, and clang 14 cannot capture
+    // a structured binding.
+    QRadioButton* const option = key_and_option.second;
+    QTest::keyClick(&w, key_and_option.first, Qt::AltModifier);
+    WAIT_VERIFY(option->isChecked());
+  }
+  QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
+  WAIT_COMPARE(w.MaxID, std::int16_t{1});
+  // Locked options ignore their access keys.
+  QTest::keyClick(&w, Qt::Key_5, Qt::AltModifier);
+  QTest::qWait(150);
+  QVERIFY(w.opt6->isChecked());
+  QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+  WAIT_COMPARE(w.MaxID, std::int16_t{0});
+  VERIFY_STATE(WhyNotReady(w));
+  QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+  WAIT_COMPARE(t.platform.ended, 1);
+}
+
+void FrmLottoTest::menuBarFromTheKeyboard_data() {
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<Qt::Key>("key");
+  for (const QString& style : QStyleFactory::keys()) {
+    QTest::addRow("%s, F10", qPrintable(style)) << style << Qt::Key_F10;
+    QTest::addRow("%s, Alt", qPrintable(style)) << style << Qt::Key_Alt;
+  }
+}
+
+void FrmLottoTest::menuBarFromTheKeyboard() {
+  QFETCH(QString, style);
+  QFETCH(Qt::Key, key);
+  struct StyleForTheTest {
+    explicit StyleForTheTest(const QString& name) { QApplication::setStyle(name); }
+    ~StyleForTheTest() { QApplication::setStyle(before); }
+    QString before = QApplication::style()->name();
+  };
+  StyleForTheTest style_for_the_test(style);
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QMenuBar* bar = w.menuBar();
+  auto open_menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  auto press = [&](Qt::Key k) {
+    QWidget* target = open_menu() ? open_menu() : QApplication::focusWidget();
+    QTest::keyClick(target, k);
+  };
+  // The key activates the bar; Down opens its first menu where the style
+  // only highlights the bar's first title. A failed check returns from the
+  // lambda only: each call is followed by a return from the test.
+  auto activate = [&] {
+    press(key);
+    QCOMPARE(bar->activeAction(), w.mnuDrawmate->menuAction());
+    if (!open_menu()) press(Qt::Key_Down);
+    QCOMPARE(open_menu(), w.mnuDrawmate);
+    WAIT_COMPARE(w.mnuDrawmate->activeAction(), w.mnuPrintOptions->menuAction());
+  };
+
+  // Printing On, by Right into the submenu, Down and Enter.
+  activate();
+  if (QTest::currentTestFailed()) return;
+  press(Qt::Key_Right);
+  WAIT_COMPARE(open_menu(), w.mnuPrintOptions);
+  if (w.mnuPrintOptions->activeAction() != w.mnuPrintOff) press(Qt::Key_Down);
+  QCOMPARE(w.mnuPrintOptions->activeAction(), w.mnuPrintOff);
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
+  WAIT_VERIFY(w.IsPrintingOn());
+  QVERIFY(!open_menu());
+
+  // About, along the bar to Help.
+  activate();
+  if (QTest::currentTestFailed()) return;
+  press(Qt::Key_Left);  // from the first title round to the last
+  WAIT_COMPARE(open_menu(), w.mnuHelp);
+  if (w.mnuHelp->activeAction() != w.mnuAbout) press(Qt::Key_Down);
+  const BoxSeen box = CloseMessageBoxOpenedBy([&] { press(Qt::Key_Return); });
+  QVERIFY(box.shown);
+  QCOMPARE(box.title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
+  w.activateWindow();  // the box gone, as a desktop would
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+
+  // Esc closes the menu, a second Esc leaves the bar, and only a third one
+  // presses Exit.
+  activate();
+  if (QTest::currentTestFailed()) return;
+  press(Qt::Key_Escape);
+  QVERIFY(!open_menu());
+  QCOMPARE(t.platform.ended, 0);
+  press(Qt::Key_Escape);
+  QVERIFY(!bar->activeAction());
+  QCOMPARE(t.platform.ended, 0);
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
+  // The same key again closes what it opened.
+  press(key);
+  press(key);
+  QVERIFY(!open_menu());
+  WAIT_VERIFY(!bar->activeAction());
+  press(Qt::Key_Escape);
+  QCOMPARE(t.platform.ended, 1);
+
+  // The menu captions stay as designed.
+  QCOMPARE(w.mnuDrawmate->title(), QStringLiteral("Drawmate"));
+  QCOMPARE(w.mnuHelp->title(), QStringLiteral("Help"));
+}
+
+void FrmLottoTest::countFromTheKeyboard() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QVERIFY(!w.lblHowMany->isEnabled());
+  QCOMPARE(w.lblHowMany->buddy(), w.hsbHowMany);
+  QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+  WAIT_COMPARE(QApplication::focusWidget(), w.hsbHowMany);
+  // As the desktop's scroll bars take them: Left and Up down, Right and Down up.
+  const std::pair<Qt::Key, int> steps[] = {
+      {Qt::Key_Right, 2},     {Qt::Key_End, 20}, {Qt::Key_Left, 19}, {Qt::Key_PageUp, 18},
+      {Qt::Key_PageDown, 19}, {Qt::Key_Home, 1}, {Qt::Key_Down, 2},  {Qt::Key_Up, 1}};
+  for (const auto& [key, count] : steps) {
+    QTest::keyClick(w.hsbHowMany, key);
+    QVERIFY2(w.hsbHowMany->value() == count, qPrintable(QKeySequence(key).toString()));
+  }
+  // The count changed by keyboard shows like any other change.
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 1"));
+  QTest::keyClick(w.hsbHowMany, Qt::Key_End);
+  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 20"));
+
+  // Tab leaves it for a command button, and never comes back to it.
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Tab);
+  QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != w.hsbHowMany);
+  }
+  // A click gives it the focus too; Enter still presses Do Quick Picks, for
+  // the count just set.
+  Click(w.hsbHowMany);
+  QCOMPARE(QApplication::focusWidget(), w.hsbHowMany);
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Home);
+  QTest::keyClick(w.hsbHowMany, Qt::Key_Return);
+  VERIFY_STATE(WhyNotShowing(w, 1));
+  // Locked during a run: the access key reaches nothing.
+  QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+  QTest::qWait(50);
+  QVERIFY(QApplication::focusWidget() != w.hsbHowMany);
+}
+
+void FrmLottoTest::centringPutsWindowInTheMiddle_data() {
+  // Per axis: centred where the window fits, at the screen's edge where it
+  // does not (the corner with the title bar and the menu bar stays on screen).
+  QTest::addColumn<QSizeF>("screen");
+  QTest::addColumn<bool>("centred_across");
+  QTest::addColumn<bool>("centred_down");
+  QTest::newRow("larger screen") << QSizeF(19200, 14400) << true << true;
+  QTest::newRow("equal screen") << QSizeF() << true << true;
+  QTest::newRow("smaller screen") << QSizeF(6000, 4500) << false << false;
+  QTest::newRow("wide and low screen") << QSizeF(19200, 5400) << true << false;
+  QTest::newRow("narrow and high screen") << QSizeF(9000, 14400) << false << true;
+}
+
+void FrmLottoTest::centringPutsWindowInTheMiddle() {
+  QFETCH(QSizeF, screen);
+  QFETCH(bool, centred_across);
+  QFETCH(bool, centred_down);
+  RecordingPrinter printer;
+  FrozenClock clock(0);
+  LotteryRandomSource source(clock, {1, 2, 3, 4});
+  if (screen.isEmpty()) {
+    // A screen exactly as large as the window's outer size at Load.
+    TestPlatform any;
+    screen = QSizeF(frmLotto(source, printer, any).frameGeometry().size()) * kTwipsPerPixel;
+  }
+  TestPlatform platform({screen.width(), screen.height()});
+  frmLotto w(source, printer, platform);
+  const QSizeF outer = QSizeF(w.frameGeometry().size()) * kTwipsPerPixel;
+  const float left = static_cast<float>(screen.width() / 2.0 - outer.width() / 2.0);
+  const float top = static_cast<float>(screen.height() / 2.0 - outer.height() / 2.0);
+  QCOMPARE(w.Left(), centred_across ? left : 0.0F);
+  QCOMPARE(w.Top(), centred_down ? top : 0.0F);
+  QVERIFY(w.Left() >= 0 && w.Top() >= 0);
+  QCOMPARE(w.pos(),
+           QPoint(TwipsToPixels(w.Left(), kTwipsPerPixel), TwipsToPixels(w.Top(), kTwipsPerPixel)));
+}
+
+void FrmLottoTest::accessibleNamesAndStates() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  auto name = [](QObject* o) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("(none)");
+  };
+  auto state = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->state(); };
+  QCOMPARE(name(w.cmdDoQuickPick), QStringLiteral("Do Quick Picks"));
+  QCOMPARE(name(w.cmdPrint), QStringLiteral("Print"));
+  QCOMPARE(name(w.cmdClear), QStringLiteral("Clear"));
+  QCOMPARE(name(w.cmdExit), QStringLiteral("Exit"));
+  QCOMPARE(name(w.opt6), QStringLiteral("Lotto"));
+  QCOMPARE(name(w.opt5), QStringLiteral("Fantasy 5"));
+  QCOMPARE(name(w.opt4), QStringLiteral("Pick 4"));
+  QCOMPARE(name(w.opt3), QStringLiteral("Pick 3"));
+  QCOMPARE(name(w.lblHowMany), QStringLiteral("How Many Games?"));
+  QCOMPARE(name(w.hsbHowMany), QStringLiteral("How Many Games?"));
+  QCOMPARE(name(w.txtHowMany), QStringLiteral("How Many Games?"));
+  QVERIFY(state(w.cmdPrint).disabled);
+  QVERIFY(!state(w.cmdDoQuickPick).disabled);
+  QVERIFY(state(w.cmdDoQuickPick).focused);
+  QVERIFY(state(w.opt6).checked);
+  QVERIFY(!state(w.opt5).checked);
+  QAccessibleValueInterface* count =
+      QAccessible::queryAccessibleInterface(w.hsbHowMany)->valueInterface();
+  QVERIFY(count);
+  QCOMPARE(count->currentValue().toInt(), 1);
+  // What the menus tell: captions without '&' and the check marks.
+  QAccessibleInterface* options = QAccessible::queryAccessibleInterface(w.mnuPrintOptions);
+  QVERIFY(options);
+  QCOMPARE(options->childCount(), 2);
+  QCOMPARE(options->child(0)->text(QAccessible::Name), QStringLiteral("Printing Off"));
+  QVERIFY(options->child(0)->state().checked);
+  QVERIFY(!options->child(1)->state().checked);
+  QAccessibleInterface* drawmate = QAccessible::queryAccessibleInterface(w.mnuDrawmate);
+  QCOMPARE(drawmate->child(2)->text(QAccessible::Name), QStringLiteral("Exit"));
+
+  SetCount(w, 3);
+  Click(w.cmdDoQuickPick);
+  QCOMPARE(count->currentValue().toInt(), 3);
+  for (std::size_t k = 0; k < 3; ++k) {
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(w.lblSet[k]);
+    QCOMPARE(row->text(QAccessible::Name), w.lblSet[k]->text());
+    QCOMPARE(row->text(QAccessible::Description), QStringLiteral("Game %1").arg(k + 1));
+    QVERIFY(!row->state().invisible);
+  }
+  QVERIFY(state(w.opt6).disabled);
+  QVERIFY(!state(w.cmdClear).disabled);
+  QVERIFY(QAccessible::queryAccessibleInterface(w.mnuPrintOptions)->child(1)->state().disabled);
+}
+
+void FrmLottoTest::rowTextIsNeverCutOff() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  // The widest captions of each game: two-digit numbers throughout.
+  for (const char* caption : {" 49  -  48  -  47  -  46  -  45  -  44",
+                              " 26  -  25  -  24  -  23  -  22", " 9  -  9  -  9  -  9"}) {
+    const QFontMetrics metrics(w.lblSet[0]->font());
+    QVERIFY2(metrics.horizontalAdvance(QString(caption)) <= w.lblSet[0]->contentsRect().width(),
+             caption);
+  }
+}
+
+void FrmLottoTest::printSystemIsUntouchedUntilTheFirstPrint() {
+  auto loaded = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    maps.open(QIODevice::ReadOnly);
+    const QByteArray text = maps.readAll();
+    return text.contains("libcups.so") || text.contains("libQt6PrintSupport.so");
+  };
+  QVERIFY(!loaded());
+  // The program's own printer, with a print system that is not there.
+  qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+  ModulePrinterDevice printer(DRAWMATE_PRINT_MODULE);
+  TestPlatform platform;
+  FrozenClock clock(0);
+  LotteryRandomSource source(clock, {5, 6, 7, 8});
+  {
+    frmLotto w(source, printer, platform);
+    w.show();
+    w.mnuPrintOn->trigger();
+    Click(w.cmdDoQuickPick);
+    Click(w.cmdClear);
+    Click(w.cmdDoQuickPick);
+    Click(w.cmdExit);
+    QCOMPARE(platform.ended, 1);
+    QVERIFY2(!loaded(), "start-up, runs, Clear and Exit must not touch the print system");
+
+    Click(w.cmdClear);
+    Click(w.cmdDoQuickPick);
+    const BoxSeen box = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
+    QVERIFY(box.shown);
+    QVERIFY2(box.text.contains(QStringLiteral("cannot be reached")), qPrintable(box.text));
+    QVERIFY(loaded());
+    QVERIFY(w.printJob().document().holding());
+  }
+  qunsetenv("CUPS_SERVER");
+}
+
+QTEST_MAIN(FrmLottoTest)
+#include "frm_lotto_test.moc"

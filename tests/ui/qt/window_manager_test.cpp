@@ -1,0 +1,128 @@
+// The window under a real window manager (openbox on a virtual display), as
+// it stands with the frame the manager reports: centred, or with its top-left
+// corner on a screen it does not fit, and its titles exactly as designed. The
+// screen comes from DRAWMATE_TEST_SCREEN ("1024x768", or "1920x1080" with
+// QT_SCALE_FACTOR=3: a small screen of 640 x 360 logical pixels).
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+#include "tests/support/virtual_display.h"
+#include "tests/support/window_manager.h"
+#include "tests/ui/qt/window_test_support.h"
+#include "ui/qt/desktop_platform.h"
+
+using namespace drawmate;
+using namespace drawmate::testing;
+
+namespace {
+
+std::string g_display;
+
+// The screen in device pixels, as the window manager counts them.
+QSize DeviceScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+}
+
+// Per axis: centred where the frame fits the screen, at the edge where it does not.
+QString WhereItShouldBe(const ScreenRect& frame) {
+  const QSize screen = DeviceScreen();
+  const int tolerance = qCeil(QGuiApplication::primaryScreen()->devicePixelRatio());
+  auto off = [&](int at, int size, int room) {
+    const int wanted = size > room ? 0 : (room - size) / 2;
+    return std::abs(at - wanted) <= tolerance
+               ? QString()
+               : QStringLiteral("at %1, wanted %2; ").arg(at).arg(wanted);
+  };
+  return off(frame.x, frame.width, screen.width()) + off(frame.y, frame.height, screen.height());
+}
+
+// Whether the title fits the frame's title bar: the manager's bold title
+// font, beside the icon and the three buttons (about one bar high each).
+QString TitleFits(const QString& title, const ScreenRect& frame) {
+  QFont font(QStringLiteral("Sans"));
+  font.setPointSize(8);
+  font.setBold(true);
+  const int needed = QFontMetrics(font).horizontalAdvance(title) + 5 * frame.title_bar;
+  return needed <= frame.width ? QString()
+                               : QStringLiteral("%1 needs %2 pixels, the frame is %3 wide")
+                                     .arg(title)
+                                     .arg(needed)
+                                     .arg(frame.width);
+}
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void centredWithTheFrameAndTitledAsDesigned();
+  void aboutBoxTitleIsWhole();
+};
+
+void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
+  RecordingPrinter printer;
+  FrozenClock clock(0);
+  LotteryRandomSource source(clock, {1, 2, 3, 4});
+  DesktopPlatform desktop;  // the real screen; Exit is never pressed here
+  frmLotto w(source, printer, desktop);
+  w.show();
+  std::optional<ScreenRect> frame;
+  QString wrong = QStringLiteral("not framed");
+  const bool framed = QTest::qWaitFor(
+      [&] {
+        return (frame = FrameOf(w.winId(), g_display)) &&
+               (wrong = WhereItShouldBe(*frame)).isEmpty();
+      },
+      10000);
+  if (!framed || !frame) QFAIL(qPrintable(wrong));
+  QCOMPARE(QString::fromStdString(TitleOf(w.winId(), g_display)),
+           QStringLiteral("Drawmate Zuvivad for Windows 95"));
+  QVERIFY(frame->title_bar > 0);
+  QVERIFY2(TitleFits(w.windowTitle(), *frame).isEmpty(),
+           qPrintable(TitleFits(w.windowTitle(), *frame)));
+}
+
+void WindowManagerTest::aboutBoxTitleIsWhole() {
+  WindowUnderTest t;
+  QString title;
+  std::optional<ScreenRect> frame;
+  QTimer watch;
+  watch.setInterval(50);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    frame = FrameOf(box->winId(), g_display);
+    if (!frame) return;
+    title = QString::fromStdString(TitleOf(box->winId(), g_display));
+    box->accept();
+  });
+  watch.start();
+  t.window->mnuAbout->trigger();
+  if (!frame) QFAIL("The about box was never framed.");
+  QCOMPARE(title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
+  QVERIFY2(TitleFits(title, *frame).isEmpty(), qPrintable(TitleFits(title, *frame)));
+}
+
+int main(int argc, char** argv) {
+  const QByteArray size = qgetenv("DRAWMATE_TEST_SCREEN");
+  const qsizetype x = size.indexOf('x');
+  std::string why;
+  auto display = VirtualDisplay::Start(size.left(x).toInt(), size.mid(x + 1).toInt(), &why);
+  std::unique_ptr<WindowManager> manager;
+  if (display) manager = WindowManager::Start(display->name(), &why);
+  if (!manager) {
+    std::printf("SKIP   : WindowManagerTest: %s\n", why.c_str());
+    return 0;
+  }
+  g_display = display->name();
+  qputenv("DISPLAY", g_display.c_str());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  WindowManagerTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_manager_test.moc"

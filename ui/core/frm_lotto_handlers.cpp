@@ -1,0 +1,201 @@
+#include "ui/core/frm_lotto_handlers.h"
+
+#include <utility>
+
+#include "engine/draw_pick_set.h"
+#include "engine/narrow.h"
+#include "engine/pick_text.h"
+
+namespace drawmate {
+
+Message AboutMessage() { return {kAboutText, kAboutTitle, Message::Icon::kInformation}; }
+
+Message PrintFailureMessage(const std::string& reason) {
+  return {"The games could not be printed.\n\n" + reason, kApplicationTitle,
+          Message::Icon::kWarning};
+}
+
+LottoForm::Handler LottoForm::ClickHandlerOf(ControlId id) {
+  switch (id) {
+    case ControlId::cmdDoQuickPick:
+      return &LottoForm::cmdDoQuickPick_Click;
+    case ControlId::cmdPrint:
+      return &LottoForm::cmdPrint_Click;
+    case ControlId::cmdClear:
+      return &LottoForm::cmdClear_Click;
+    case ControlId::cmdExit:
+      return &LottoForm::cmdExit_Click;
+    default:
+      return nullptr;  // the option buttons, labels and text box have no Click handler
+  }
+}
+
+LottoForm::Handler LottoForm::ClickHandlerOf(MenuId id) {
+  switch (id) {
+    case MenuId::mnuPrintOff:
+      return &LottoForm::mnuPrintOff_Click;
+    case MenuId::mnuPrintOn:
+      return &LottoForm::mnuPrintOn_Click;
+    case MenuId::mnuExit:
+      return &LottoForm::mnuExit_Click;
+    case MenuId::mnuAbout:
+      return &LottoForm::mnuAbout_Click;
+    default:
+      return nullptr;  // menus only open; the separator does nothing
+  }
+}
+
+namespace {
+
+// Centred as designed; a window larger than the screen keeps its top-left
+// corner on it, so that the title bar and the menu bar stay within reach.
+float CentredOrAtTheEdge(double screen, double window) {
+  if (window > screen) return 0.0F;
+  return static_cast<float>(screen / 2.0 - window / 2.0);
+}
+
+}  // namespace
+
+void LottoForm::Form_Load() {
+  // Vertically first; each value in double precision, then set in single.
+  const TwipSize screen = platform_.ScreenSizeInTwips(toolkit_.TwipsPerPixel());
+  const TwipSize outer = toolkit_.WindowOuterSize();
+  toolkit_.SetWindowTop(CentredOrAtTheEdge(screen.height, outer.height));
+  toolkit_.SetWindowLeft(CentredOrAtTheEdge(screen.width, outer.width));
+}
+
+void LottoForm::Form_Terminate() { print_job_.DiscardJob(); }
+
+void LottoForm::SetLockListEnabled(bool enabled) {
+  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3,
+                       ControlId::hsbHowMany}) {
+    Find(id).SetEnabled(enabled);
+  }
+  Find(MenuId::mnuPrintOn).SetEnabled(enabled);
+  Find(MenuId::mnuPrintOff).SetEnabled(enabled);
+  Find(ControlId::cmdDoQuickPick).SetEnabled(enabled);
+}
+
+std::optional<GameKind> LottoForm::ChosenGame() {
+  const std::pair<ControlId, GameKind> order[] = {{ControlId::opt6, GameKind::Lotto},
+                                                  {ControlId::opt5, GameKind::Fantasy5},
+                                                  {ControlId::opt4, GameKind::Pick4},
+                                                  {ControlId::opt3, GameKind::Pick3}};
+  for (const auto& [option, kind] : order) {
+    if (Find(option).Value() != 0) return kind;
+  }
+  return std::nullopt;
+}
+
+void LottoForm::cmdDoQuickPick_Click() {
+  const auto games = Narrow<std::int16_t>(Find(ControlId::hsbHowMany).Value());
+  std::int16_t counter = 1;
+  MaxID = 0;
+  SetLockListEnabled(false);
+  if (IsPrintingOn()) {
+    print_job_.PrintHeader();
+  } else {
+    Find(ControlId::cmdPrint).SetEnabled(false);
+  }
+  if (const std::optional<GameKind> kind = ChosenGame()) {
+    if (IsPrintingOn()) print_job_.NameJob(*kind, games);
+    while (counter <= games) {
+      ++counter;
+      const PickSet set = DrawPickSet(*kind, source_);
+      AddRow(RowCaption(set));
+      if (IsPrintingOn()) print_job_.PrintGame(Narrow<std::int16_t>(MaxID + 1), set);
+      ++MaxID;
+    }
+  }
+  Control& print = Find(ControlId::cmdPrint);
+  Control& clear = Find(ControlId::cmdClear);
+  clear.SetEnabled(true);
+  if (IsPrintingOn()) print.SetEnabled(true);
+  // Disabling Do Quick Picks handed the focus on to Exit, where a Space would
+  // end the program; the focus goes where the user goes next instead.
+  (print.Enabled() ? print : clear).SetFocus();
+}
+
+void LottoForm::cmdClear_Click() {
+  print_job_.DiscardJob();
+  Find(ControlId::cmdPrint).SetEnabled(false);
+  Find(ControlId::cmdClear).SetEnabled(false);
+  ClearRows();
+  SetLockListEnabled(true);
+  Find(ControlId::cmdDoQuickPick).SetFocus();
+}
+
+void LottoForm::cmdExit_Click() {
+  print_job_.DiscardJob();
+  platform_.EndProgram();
+}
+
+// The menu item does exactly what the button does.
+void LottoForm::mnuExit_Click() { cmdExit_Click(); }
+
+void LottoForm::cmdPrint_Click() {
+  Control& clear = Find(ControlId::cmdClear);
+  clear.SetEnabled(false);
+  toolkit_.ShowBusy(true);
+  const PrintOutcome outcome = print_job_.FinishJob();
+  toolkit_.ShowBusy(false);
+  clear.SetEnabled(true);
+  // The games stay on show and Print stays enabled, so the user can mend the
+  // printer and press Print again.
+  if (!outcome.handed_over) toolkit_.ShowMessage(PrintFailureMessage(outcome.reason));
+}
+
+void LottoForm::mnuPrintOn_Click() {
+  Find(MenuId::mnuPrintOff).SetChecked(false);
+  Find(MenuId::mnuPrintOn).SetChecked(true);
+}
+
+void LottoForm::mnuPrintOff_Click() {
+  print_job_.DiscardJob();
+  Find(MenuId::mnuPrintOn).SetChecked(false);
+  Find(MenuId::mnuPrintOff).SetChecked(true);
+}
+
+void LottoForm::mnuAbout_Click() { toolkit_.ShowMessage(AboutMessage()); }
+
+void LottoForm::ShowHowMany() {
+  const auto count = Narrow<std::int16_t>(Find(ControlId::hsbHowMany).Value());
+  Find(ControlId::txtHowMany).SetCaption(NumberText(count));
+}
+
+void LottoForm::hsbHowMany_Change() { ShowHowMany(); }
+
+// While the thumb is dragged, the scroll bar's Value is where the thumb stands.
+void LottoForm::hsbHowMany_Scroll() { ShowHowMany(); }
+
+void LottoForm::AddRow(const std::string& caption) {
+  const int k = MaxID;
+  if (k == 0) toolkit_.Row(0).SetVisible(true);
+  if (k > 0) {
+    Control& row = toolkit_.LoadRow(k);
+    if (k < kRowsPerColumn) {
+      row.SetTop(toolkit_.Row(k - 1).Top() + kRowStep);
+    } else if (k == kRowsPerColumn) {
+      row.SetLeft(kSecondColumnLeft);
+      row.SetTop(kFirstRowTop);
+    } else {
+      row.SetLeft(kSecondColumnLeft);
+      row.SetTop(toolkit_.Row(k - 1).Top() + kRowStep);
+    }
+    row.SetVisible(true);
+  }
+  toolkit_.Row(k).SetCaption(caption);
+}
+
+void LottoForm::ClearRows() {
+  while (MaxID > 0) {
+    --MaxID;
+    if (MaxID == 0) break;
+    toolkit_.UnloadRow(MaxID);
+  }
+  Control& row0 = toolkit_.Row(0);
+  row0.SetCaption("");
+  row0.SetVisible(false);
+}
+
+}  // namespace drawmate

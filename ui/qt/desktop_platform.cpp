@@ -1,0 +1,22 @@
+#include "ui/qt/desktop_platform.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+namespace drawmate {
+
+TwipSize DesktopPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  return {screen->size().width() * twips_per_pixel, screen->size().height() * twips_per_pixel};
+}
+
+void DesktopPlatform::EndProgram() {
+  // At once: no event loop, no destructors, so no Terminate notification.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace drawmate

@@ -1,0 +1,109 @@
+// The program's one window on native Win32 controls: BUTTON, SCROLLBAR, EDIT
+// and STATIC children on a window that shows the flag picture, with a menu
+// bar. The controls come from the design's tables and every notification goes
+// to the window's behaviour (LottoForm), which it shares with the Qt window.
+//
+//   LottoWindow window(instance, source, printer, platform);   // centred
+//   window.Show(SW_SHOWNORMAL);
+//   return RunMessageLoop(window);        // Tab, access keys, Enter and Esc work
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/twips.h"
+#include "engine/random_source.h"
+#include "print/printer_device.h"
+#include "ui/core/frm_lotto_handlers.h"
+#include "ui/win32/built_in_picture.h"
+#include "ui/win32/win32_control.h"
+
+namespace drawmate::win32 {
+
+inline constexpr const wchar_t* kWindowClass = L"frmLotto";
+
+class LottoWindow final : private FormToolkit {
+ public:
+  LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
+              WindowPlatform& platform);
+  ~LottoWindow() override;
+  LottoWindow(const LottoWindow&) = delete;
+  LottoWindow& operator=(const LottoWindow&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  // Shows the window with the focus on Do Quick Picks.
+  void Show(int how);
+
+  LottoForm& form() { return form_; }
+  HWND control(ControlId id) const { return controls_[static_cast<std::size_t>(id)]->hwnd(); }
+  HWND row(int k) const { return rows_[static_cast<std::size_t>(k)]->hwnd(); }
+  int row_count() const { return static_cast<int>(rows_.size()); }
+  HMENU menu() const { return menu_; }
+  static UINT_PTR MenuCommand(MenuId id);
+  unsigned dpi() const { return dpi_; }
+  // The font of the controls' text, which the labels that the window draws have too.
+  HFONT font() const { return font_; }
+  // Where Form_Load put the window, in twips, before any pixel rounding.
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void CreateControls();
+  void CreateMenus();
+  static HFONT MessageFontFor(unsigned dpi);
+  static SIZE OuterSizeFor(unsigned dpi);
+  void ApplyDpi(unsigned dpi);
+  void Run(LottoForm::Handler handler);
+  void KeepOptionsOffTheTabOrder();
+  void OnCommand(int id, int notification);
+  void OnScroll(int request, int thumb);
+  SIZE PictureSize() const;
+  void PreparePicture(HDC screen);
+  void Paint();
+  const ControlDesign* DesignOfChild(HWND child) const;
+  void DrawLabel(const DRAWITEMSTRUCT& item);
+  LRESULT ColoursOf(UINT message, HWND child, HDC dc);
+
+  // FormToolkit.
+  Control& Find(ControlId id) override { return *controls_[static_cast<std::size_t>(id)]; }
+  MenuItem& Find(MenuId id) override { return *menu_items_[static_cast<std::size_t>(id)]; }
+  Control& Row(int k) override { return *rows_[static_cast<std::size_t>(k)]; }
+  Control& LoadRow(int k) override;
+  void UnloadRow(int k) override;
+  TwipSize WindowOuterSize() const override;
+  double TwipsPerPixel() const override { return static_cast<double>(kTwipsPerInch) / dpi_; }
+  void SetWindowTop(float twips) override;
+  void SetWindowLeft(float twips) override;
+  void ShowMessage(const Message& message) override;
+  void ShowBusy(bool busy) override;
+
+  HINSTANCE instance_;
+  LottoForm form_;
+  HWND hwnd_ = nullptr;
+  HMENU menu_ = nullptr;
+  BuiltInPicture flag_;               // the picture behind the controls, in the resources
+  HBITMAP scaled_picture_ = nullptr;  // the flag scaled once for a DPI other than 96
+  unsigned picture_dpi_ = 0;          // the DPI that the picture was prepared for
+  HFONT font_ = nullptr;  // the controls' font, in which the window draws the labels it draws
+  HBRUSH white_ = nullptr;
+  HCURSOR before_busy_ = nullptr;
+  unsigned dpi_ = 96;
+  std::array<std::unique_ptr<Win32Control>, kControlCount> controls_;
+  std::array<std::unique_ptr<Win32MenuItem>, kMenuCount> menu_items_;
+  std::vector<Win32Control*> rows_;  // the label array; element 0 is the design's
+  std::vector<std::unique_ptr<Win32Control>> loaded_rows_;
+  int drag_start_ = -1;  // the scroll bar's value when a drag of its thumb began
+  float left_ = 0;
+  float top_ = 0;
+  bool terminated_ = false;
+};
+
+// The dialog-style message loop: Tab, access keys, Enter and Esc as in a dialog.
+int RunMessageLoop(const LottoWindow& window);
+
+}  // namespace drawmate::win32
