@@ -19,7 +19,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // The print system is touched only when the user first prints.
   drawmate::DefaultPrinterDevice printer;
   drawmate::win32::Win32Platform platform;
-  drawmate::win32::LottoWindow window(instance, source, printer, platform);
+  drawmate::win32::Win32FrmLotto window(instance, source, printer, platform);
   window.Show(show);
   return drawmate::win32::RunMessageLoop(window);
 }

@@ -23,7 +23,7 @@ int main() {
   for (const bool printing : {false, true}) {
     if (printing) {
       SendMessageW(bench.window.hwnd(), WM_COMMAND,
-                   drawmate::win32::LottoWindow::MenuCommand(drawmate::MenuId::mnuPrintOn), 0);
+                   drawmate::win32::Win32FrmLotto::MenuCommand(drawmate::MenuId::mnuPrintOn), 0);
     }
     std::vector<double> rounds;
     for (int r = 0; r < 101; ++r) {

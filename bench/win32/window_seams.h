@@ -52,7 +52,7 @@ struct WindowOnTheBench {
   LotteryRandomSource source;
   NullPrinter printer;
   StayingPlatform platform;
-  win32::LottoWindow window{GetModuleHandleW(nullptr), source, printer, platform};
+  win32::Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, platform};
 };
 
 // What the window has been sent meanwhile, handled.

@@ -15,31 +15,31 @@ Message PrintFailureMessage(const std::string& reason) {
           Message::Icon::kWarning};
 }
 
-LottoForm::Handler LottoForm::ClickHandlerOf(ControlId id) {
+FrmLottoHandlers::Handler FrmLottoHandlers::ClickHandlerOf(ControlId id) {
   switch (id) {
     case ControlId::cmdDoQuickPick:
-      return &LottoForm::cmdDoQuickPick_Click;
+      return &FrmLottoHandlers::cmdDoQuickPick_Click;
     case ControlId::cmdPrint:
-      return &LottoForm::cmdPrint_Click;
+      return &FrmLottoHandlers::cmdPrint_Click;
     case ControlId::cmdClear:
-      return &LottoForm::cmdClear_Click;
+      return &FrmLottoHandlers::cmdClear_Click;
     case ControlId::cmdExit:
-      return &LottoForm::cmdExit_Click;
+      return &FrmLottoHandlers::cmdExit_Click;
     default:
       return nullptr;  // the option buttons, labels and text box have no Click handler
   }
 }
 
-LottoForm::Handler LottoForm::ClickHandlerOf(MenuId id) {
+FrmLottoHandlers::Handler FrmLottoHandlers::ClickHandlerOf(MenuId id) {
   switch (id) {
     case MenuId::mnuPrintOff:
-      return &LottoForm::mnuPrintOff_Click;
+      return &FrmLottoHandlers::mnuPrintOff_Click;
     case MenuId::mnuPrintOn:
-      return &LottoForm::mnuPrintOn_Click;
+      return &FrmLottoHandlers::mnuPrintOn_Click;
     case MenuId::mnuExit:
-      return &LottoForm::mnuExit_Click;
+      return &FrmLottoHandlers::mnuExit_Click;
     case MenuId::mnuAbout:
-      return &LottoForm::mnuAbout_Click;
+      return &FrmLottoHandlers::mnuAbout_Click;
     default:
       return nullptr;  // menus only open; the separator does nothing
   }
@@ -56,7 +56,7 @@ float CentredOrAtTheEdge(double screen, double window) {
 
 }  // namespace
 
-void LottoForm::Form_Load() {
+void FrmLottoHandlers::Form_Load() {
   // Vertically first; each value in double precision, then set in single.
   const TwipSize screen = platform_.ScreenSizeInTwips(toolkit_.TwipsPerPixel());
   const TwipSize outer = toolkit_.WindowOuterSize();
@@ -64,9 +64,9 @@ void LottoForm::Form_Load() {
   toolkit_.SetWindowLeft(CentredOrAtTheEdge(screen.width, outer.width));
 }
 
-void LottoForm::Form_Terminate() { print_job_.DiscardJob(); }
+void FrmLottoHandlers::Form_Terminate() { print_job_.DiscardJob(); }
 
-void LottoForm::SetLockListEnabled(bool enabled) {
+void FrmLottoHandlers::SetLockListEnabled(bool enabled) {
   for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3,
                        ControlId::hsbHowMany}) {
     Find(id).SetEnabled(enabled);
@@ -76,7 +76,7 @@ void LottoForm::SetLockListEnabled(bool enabled) {
   Find(ControlId::cmdDoQuickPick).SetEnabled(enabled);
 }
 
-std::optional<GameKind> LottoForm::ChosenGame() {
+std::optional<GameKind> FrmLottoHandlers::ChosenGame() {
   const std::pair<ControlId, GameKind> order[] = {{ControlId::opt6, GameKind::Lotto},
                                                   {ControlId::opt5, GameKind::Fantasy5},
                                                   {ControlId::opt4, GameKind::Pick4},
@@ -87,7 +87,7 @@ std::optional<GameKind> LottoForm::ChosenGame() {
   return std::nullopt;
 }
 
-void LottoForm::cmdDoQuickPick_Click() {
+void FrmLottoHandlers::cmdDoQuickPick_Click() {
   const auto games = Narrow<std::int16_t>(Find(ControlId::hsbHowMany).Value());
   std::int16_t counter = 1;
   MaxID = 0;
@@ -116,7 +116,7 @@ void LottoForm::cmdDoQuickPick_Click() {
   (print.Enabled() ? print : clear).SetFocus();
 }
 
-void LottoForm::cmdClear_Click() {
+void FrmLottoHandlers::cmdClear_Click() {
   print_job_.DiscardJob();
   Find(ControlId::cmdPrint).SetEnabled(false);
   Find(ControlId::cmdClear).SetEnabled(false);
@@ -125,15 +125,15 @@ void LottoForm::cmdClear_Click() {
   Find(ControlId::cmdDoQuickPick).SetFocus();
 }
 
-void LottoForm::cmdExit_Click() {
+void FrmLottoHandlers::cmdExit_Click() {
   print_job_.DiscardJob();
   platform_.EndProgram();
 }
 
 // The menu item does exactly what the button does.
-void LottoForm::mnuExit_Click() { cmdExit_Click(); }
+void FrmLottoHandlers::mnuExit_Click() { cmdExit_Click(); }
 
-void LottoForm::cmdPrint_Click() {
+void FrmLottoHandlers::cmdPrint_Click() {
   Control& clear = Find(ControlId::cmdClear);
   clear.SetEnabled(false);
   toolkit_.ShowBusy(true);
@@ -145,30 +145,30 @@ void LottoForm::cmdPrint_Click() {
   if (!outcome.handed_over) toolkit_.ShowMessage(PrintFailureMessage(outcome.reason));
 }
 
-void LottoForm::mnuPrintOn_Click() {
+void FrmLottoHandlers::mnuPrintOn_Click() {
   Find(MenuId::mnuPrintOff).SetChecked(false);
   Find(MenuId::mnuPrintOn).SetChecked(true);
 }
 
-void LottoForm::mnuPrintOff_Click() {
+void FrmLottoHandlers::mnuPrintOff_Click() {
   print_job_.DiscardJob();
   Find(MenuId::mnuPrintOn).SetChecked(false);
   Find(MenuId::mnuPrintOff).SetChecked(true);
 }
 
-void LottoForm::mnuAbout_Click() { toolkit_.ShowMessage(AboutMessage()); }
+void FrmLottoHandlers::mnuAbout_Click() { toolkit_.ShowMessage(AboutMessage()); }
 
-void LottoForm::ShowHowMany() {
+void FrmLottoHandlers::ShowHowMany() {
   const auto count = Narrow<std::int16_t>(Find(ControlId::hsbHowMany).Value());
   Find(ControlId::txtHowMany).SetCaption(NumberText(count));
 }
 
-void LottoForm::hsbHowMany_Change() { ShowHowMany(); }
+void FrmLottoHandlers::hsbHowMany_Change() { ShowHowMany(); }
 
 // While the thumb is dragged, the scroll bar's Value is where the thumb stands.
-void LottoForm::hsbHowMany_Scroll() { ShowHowMany(); }
+void FrmLottoHandlers::hsbHowMany_Scroll() { ShowHowMany(); }
 
-void LottoForm::AddRow(const std::string& caption) {
+void FrmLottoHandlers::AddRow(const std::string& caption) {
   const int k = MaxID;
   if (k == 0) toolkit_.Row(0).SetVisible(true);
   if (k > 0) {
@@ -187,7 +187,7 @@ void LottoForm::AddRow(const std::string& caption) {
   toolkit_.Row(k).SetCaption(caption);
 }
 
-void LottoForm::ClearRows() {
+void FrmLottoHandlers::ClearRows() {
   while (MaxID > 0) {
     --MaxID;
     if (MaxID == 0) break;

@@ -3,7 +3,7 @@
 // the messages. It drives the window only through a FormToolkit, so the Qt and
 // the Win32 windows run this same code and only forward their notifications.
 //
-//   LottoForm form(toolkit, source, printer, platform);
+//   FrmLottoHandlers form(toolkit, source, printer, platform);
 //   form.Form_Load();                 // centres the window
 //   form.cmdDoQuickPick_Click();      // a run of hsbHowMany's Value games
 //   form.MaxID;                       // the rows on show
@@ -25,16 +25,16 @@ Message AboutMessage();
 // Why the games stay on show: the printer said no, and says why in `reason`.
 Message PrintFailureMessage(const std::string& reason);
 
-class LottoForm {
+class FrmLottoHandlers {
  public:
-  using Handler = void (LottoForm::*)();
+  using Handler = void (FrmLottoHandlers::*)();
   // The handler of a command button's Click or a menu item's Click; null for a
   // control or menu that has none.
   static Handler ClickHandlerOf(ControlId id);
   static Handler ClickHandlerOf(MenuId id);
 
-  LottoForm(FormToolkit& toolkit, RandomSource& source, PrinterDevice& printer,
-            WindowPlatform& platform)
+  FrmLottoHandlers(FormToolkit& toolkit, RandomSource& source, PrinterDevice& printer,
+                   WindowPlatform& platform)
       : toolkit_(toolkit), source_(source), print_job_(printer), platform_(platform) {}
 
   // Between handlers: the number of result rows on show, and the index of the

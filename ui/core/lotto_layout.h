@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/twips.h"
 #include "identity/program_identity.h"
@@ -141,7 +143,7 @@ inline constexpr std::array<ControlDesign, kControlCount> kControlDesigns = {{
     {.id = ControlId::lblHowMany,
      .name = "lblHowMany",
      .kind = ControlKind::kLabel,
-     .caption = "How Many Games?",
+     .caption = "How &Many Games?",
      .place = {1920, 120, 2055, 375},
      .tab_index = 8,
      .back = kWhite,
@@ -190,6 +192,17 @@ constexpr const ControlDesign& DesignOf(ControlId id) {
 struct ScrollDesign {
   int min, max, value, small_change, large_change;
 };
+// A caption as a reader names it and as a control that shows no access key
+// shows it: without the "&" that marks the key ("&&" stays one "&").
+inline std::string WithoutAccessKey(std::string_view caption) {
+  std::string plain;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
 inline constexpr ScrollDesign kHowManyScroll{1, 20, 1, 1, 1};
 
 // The twips to the pixel the design is drawn at: 1440 to the inch on a screen

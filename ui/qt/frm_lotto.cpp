@@ -207,7 +207,9 @@ QWidget* frmLotto::CreateControl(const ControlDesign& design, QWidget* client) {
   PlaceInTwips(w, place.left, place.top, place.width, place.height);
   w->setEnabled(design.enabled);
   if (!design.visible) w->setVisible(false);
-  if (design.named_by) w->setAccessibleName(QString::fromUtf8(DesignOf(*design.named_by).caption));
+  if (design.named_by)
+    w->setAccessibleName(
+        QString::fromStdString(WithoutAccessKey(DesignOf(*design.named_by).caption)));
   return w;
 }
 
@@ -245,10 +247,8 @@ void frmLotto::CreateControls() {
   lblSet.push_back(static_cast<QLabel*>(widget(ControlId::lblSet)));
   rows_.push_back(std::make_unique<QtControl>(lblSet[0], 0));
 
-  // Its access key takes the focus to the scroll bar, which Tab never reaches.
-  lblHowMany->setText(QStringLiteral("How &Many Games?"));
-  // Not a tab stop; a click or the label's access key gives it the focus, and
-  // then the arrows, Page Up and Down, Home and End set the count.
+  // The scroll bar is no tab stop: a click or the label's access key gives it
+  // the focus, and then the arrows, Page Up and Down, Home and End set the count.
   hsbHowMany->setFocusPolicy(Qt::ClickFocus);
   new ScrollBarKeys(hsbHowMany);
   new StripPainter(hsbHowMany);
@@ -335,9 +335,9 @@ void frmLotto::CreateMenus() {
 }
 
 void frmLotto::ConnectNotifications() {
-  LottoForm* f = &form_;
+  FrmLottoHandlers* f = &form_;
   for (const ControlDesign& design : kControlDesigns) {
-    if (const LottoForm::Handler click = LottoForm::ClickHandlerOf(design.id)) {
+    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(design.id)) {
       auto* button = static_cast<QAbstractButton*>(controls_[std::size_t(design.id)]->widget());
       connect(button, &QAbstractButton::clicked, this, [f, click] { (f->*click)(); });
     }
@@ -347,7 +347,7 @@ void frmLotto::ConnectNotifications() {
   // Qt flips a checkable item before `triggered` arrives; the handlers then set
   // both check marks themselves, so the toggle never decides the outcome.
   for (const MenuDesign& design : kMenuDesigns) {
-    if (const LottoForm::Handler click = LottoForm::ClickHandlerOf(design.id)) {
+    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(design.id)) {
       const QAction* item = menu_actions_[std::size_t(design.id)];
       connect(item, &QAction::triggered, this, [f, click] { (f->*click)(); });
     }

@@ -1,7 +1,7 @@
 // The program's one window on Qt: the flag, the how-many selector, the four
 // game options, the result rows and the command buttons, with its menus. The
 // widgets come from the design's tables and every notification goes to the
-// window's behaviour (LottoForm), which it shares with the Win32 window.
+// window's behaviour (FrmLottoHandlers), which it shares with the Win32 window.
 //
 //   frmLotto window(source, printer, platform);   // Form_Load has centred it
 //   window.show();
@@ -32,9 +32,6 @@
 
 namespace drawmate {
 
-// The count's name for assistive technology: the label's caption, without its access key.
-inline constexpr const char* kHowManyName = "How Many Games?";
-
 class frmLotto final : public QMainWindow, private FormToolkit {
   Q_OBJECT
 
@@ -44,7 +41,7 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   ~frmLotto() override;
 
  private:
-  LottoForm form_;
+  FrmLottoHandlers form_;
 
  public:
   // Between handlers: the number of result rows on show, and the index of the

@@ -69,17 +69,26 @@ DWORD StyleOf(const ControlDesign& d) {
   return style;
 }
 
+// A static shows no access key (SS_NOPREFIX), and a scroll bar's text is its
+// name for assistive tools: the caption of the label that names it.
+std::string CaptionOf(const ControlDesign& d) {
+  if (d.named_by && d.kind == ControlKind::kScrollBar) {
+    return WithoutAccessKey(DesignOf(*d.named_by).caption);
+  }
+  return d.kind == ControlKind::kLabel ? WithoutAccessKey(d.caption) : d.caption;
+}
+
 }  // namespace
 
-UINT_PTR LottoWindow::MenuCommand(MenuId id) { return MenuCommandOf(id); }
+UINT_PTR Win32FrmLotto::MenuCommand(MenuId id) { return MenuCommandOf(id); }
 
-LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
-                         WindowPlatform& platform)
+Win32FrmLotto::Win32FrmLotto(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
+                             WindowPlatform& platform)
     : instance_(instance), form_(*this, source, printer, platform) {
   INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common);
 
-  RegisterProgramWindowClass(instance, &LottoWindow::Procedure, kWindowClass);
+  RegisterProgramWindowClass(instance, &Win32FrmLotto::Procedure, kWindowClass);
   white_ = CreateSolidBrush(ToColorRef(kWhite));
   flag_ = FindBuiltInPicture(instance);
 
@@ -102,20 +111,20 @@ LottoWindow::LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice
   form_.Form_Load();
 }
 
-LottoWindow::~LottoWindow() {
+Win32FrmLotto::~Win32FrmLotto() {
   if (hwnd_) DestroyWindow(hwnd_);
   if (font_) DeleteObject(font_);
   if (scaled_picture_) DeleteObject(scaled_picture_);
   if (white_) DeleteObject(white_);
 }
 
-void LottoWindow::Show(int how) {
+void Win32FrmLotto::Show(int how) {
   ShowWindow(hwnd_, how);
   UpdateWindow(hwnd_);
   Find(kFirstFocus).SetFocus();
 }
 
-void LottoWindow::CreateMenus() {
+void Win32FrmLotto::CreateMenus() {
   menu_ = CreateMenu();
   std::array<HMENU, kMenuCount> popups{};
   for (const MenuDesign& d : kMenuDesigns) {
@@ -137,7 +146,7 @@ void LottoWindow::CreateMenus() {
   }
 }
 
-void LottoWindow::CreateControls() {
+void Win32FrmLotto::CreateControls() {
   // Row 0 comes last, so that the scroll bar follows the count and its label:
   // a screen reader names a control without a caption by the label before it.
   std::array<const ControlDesign*, kControlCount> order{};
@@ -147,9 +156,7 @@ void LottoWindow::CreateControls() {
   }
   order[n] = &DesignOf(ControlId::lblSet);
   for (const ControlDesign* d : order) {
-    const std::wstring caption =
-        Widened(d->named_by && d->kind == ControlKind::kScrollBar ? DesignOf(*d->named_by).caption
-                                                                  : d->caption);
+    const std::wstring caption = Widened(CaptionOf(*d));
     const PixelRect at = PixelsOf(d->place.left, d->place.top, d->place, dpi_);
     HWND child = CreateWindowExW(0, WindowClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x,
                                  at.y, at.width, at.height, hwnd_,
@@ -178,7 +185,7 @@ void LottoWindow::CreateControls() {
   KeepOptionsOffTheTabOrder();
 }
 
-HFONT LottoWindow::MessageFontFor(unsigned dpi) {
+HFONT Win32FrmLotto::MessageFontFor(unsigned dpi) {
   // The controls show in the desktop's standard control font, at this DPI.
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
@@ -188,14 +195,14 @@ HFONT LottoWindow::MessageFontFor(unsigned dpi) {
   return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-SIZE LottoWindow::OuterSizeFor(unsigned dpi) {
+SIZE Win32FrmLotto::OuterSizeFor(unsigned dpi) {
   RECT outer{0, 0, TwipsToPixelsAtDpi(kWindowDesign.client_width, dpi),
              TwipsToPixelsAtDpi(kWindowDesign.client_height, dpi)};
   AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, kWindowExStyle, dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-void LottoWindow::ApplyDpi(unsigned dpi) {
+void Win32FrmLotto::ApplyDpi(unsigned dpi) {
   dpi_ = dpi;
   HFONT font = MessageFontFor(dpi);
   for (const ControlDesign& d : kControlDesigns) {
@@ -216,7 +223,7 @@ void LottoWindow::ApplyDpi(unsigned dpi) {
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-Control& LottoWindow::LoadRow(int k) {
+Control& Win32FrmLotto::LoadRow(int k) {
   const Win32Control& model = *rows_[0];
   const ControlDesign& d = DesignOf(ControlId::lblSet);
   DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~DWORD{WS_VISIBLE};
@@ -232,21 +239,21 @@ Control& LottoWindow::LoadRow(int k) {
   return *rows_.back();
 }
 
-void LottoWindow::UnloadRow(int k) {
+void Win32FrmLotto::UnloadRow(int k) {
   const auto index = static_cast<std::size_t>(k);
   DestroyWindow(rows_[index]->hwnd());
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
   loaded_rows_.erase(loaded_rows_.begin() + static_cast<std::ptrdiff_t>(index - 1));
 }
 
-TwipSize LottoWindow::WindowOuterSize() const {
+TwipSize Win32FrmLotto::WindowOuterSize() const {
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
   return {PixelsToTwipsAtDpi(outer.right - outer.left, dpi_),
           PixelsToTwipsAtDpi(outer.bottom - outer.top, dpi_)};
 }
 
-void LottoWindow::SetWindowTop(float twips) {
+void Win32FrmLotto::SetWindowTop(float twips) {
   top_ = twips;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
@@ -254,7 +261,7 @@ void LottoWindow::SetWindowTop(float twips) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void LottoWindow::SetWindowLeft(float twips) {
+void Win32FrmLotto::SetWindowLeft(float twips) {
   left_ = twips;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
@@ -262,12 +269,12 @@ void LottoWindow::SetWindowLeft(float twips) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void LottoWindow::ShowMessage(const Message& message) {
+void Win32FrmLotto::ShowMessage(const Message& message) {
   const UINT icon = message.icon == Message::Icon::kWarning ? MB_ICONWARNING : MB_ICONINFORMATION;
   MessageBoxW(hwnd_, Widened(message.prompt).c_str(), Widened(message.title).c_str(), MB_OK | icon);
 }
 
-void LottoWindow::ShowBusy(bool busy) {
+void Win32FrmLotto::ShowBusy(bool busy) {
   if (busy) {
     before_busy_ = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
   } else {
@@ -275,19 +282,19 @@ void LottoWindow::ShowBusy(bool busy) {
   }
 }
 
-LRESULT CALLBACK LottoWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK Win32FrmLotto::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
-    auto* self = static_cast<LottoWindow*>(create->lpCreateParams);
+    auto* self = static_cast<Win32FrmLotto*>(create->lpCreateParams);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<LottoWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<Win32FrmLotto*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
   return self->Handle(message, wparam, lparam);
 }
 
-LRESULT LottoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT Win32FrmLotto::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));
@@ -336,9 +343,10 @@ LRESULT LottoWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 // anyway; telling the window so spares a redraw for every row shown or moved.
 // Only for the handlers that show or take away rows: one that opens a message
 // box leaves the window free to redraw behind it.
-void LottoWindow::Run(LottoForm::Handler handler) {
-  const bool quiet = IsWindowVisible(hwnd_) && (handler == &LottoForm::cmdDoQuickPick_Click ||
-                                                handler == &LottoForm::cmdClear_Click);
+void Win32FrmLotto::Run(FrmLottoHandlers::Handler handler) {
+  const bool quiet =
+      IsWindowVisible(hwnd_) && (handler == &FrmLottoHandlers::cmdDoQuickPick_Click ||
+                                 handler == &FrmLottoHandlers::cmdClear_Click);
   if (!quiet) {
     (form_.*handler)();
     return;
@@ -351,34 +359,34 @@ void LottoWindow::Run(LottoForm::Handler handler) {
 
 // The button control gives a checked radio button a tab stop; the option
 // buttons are reached by their access keys and the mouse, never by Tab.
-void LottoWindow::KeepOptionsOffTheTabOrder() {
+void Win32FrmLotto::KeepOptionsOffTheTabOrder() {
   for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3}) {
     HWND option = control(id);
     SetWindowLongPtrW(option, GWL_STYLE, GetWindowLongPtrW(option, GWL_STYLE) & ~WS_TABSTOP);
   }
 }
 
-void LottoWindow::OnCommand(int id, int notification) {
+void Win32FrmLotto::OnCommand(int id, int notification) {
   // Enter and Esc, as the dialog loop reports them: the default and the cancel button.
   if (id == IDOK) id = ControlIdOf(ControlId::cmdDoQuickPick);
   if (id == IDCANCEL) id = ControlIdOf(ControlId::cmdExit);
   for (const ControlDesign& d : kControlDesigns) {
     if (ControlIdOf(d.id) != id || notification != BN_CLICKED) continue;
     if (d.kind == ControlKind::kOptionButton) KeepOptionsOffTheTabOrder();
-    const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
+    const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(d.id);
     // A disabled button delivers no Click, however the command arrived.
     if (click && Find(d.id).Enabled()) Run(click);
     return;
   }
   for (const MenuDesign& d : kMenuDesigns) {
     if (MenuCommand(d.id) != static_cast<UINT_PTR>(id)) continue;
-    const LottoForm::Handler click = LottoForm::ClickHandlerOf(d.id);
+    const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(d.id);
     if (click && Find(d.id).Enabled()) Run(click);
     return;
   }
 }
 
-void LottoWindow::OnScroll(int request, int thumb) {
+void Win32FrmLotto::OnScroll(int request, int thumb) {
   HWND bar = control(ControlId::hsbHowMany);
   if (!IsWindowEnabled(bar)) return;
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
@@ -431,13 +439,13 @@ void LottoWindow::OnScroll(int request, int thumb) {
 // every paint (a copy in the screen's pixels would hold another megabyte to
 // spare a tenth of a millisecond per paint). For a screen of another DPI it is
 // scaled once, so that each paint is a plain copy and not a halftoning.
-SIZE LottoWindow::PictureSize() const {
+SIZE Win32FrmLotto::PictureSize() const {
   // The picture's pixels are the design's, at its twips to the pixel.
   return {TwipsToPixelsAtDpi(flag_.width * kTwipsPerPixel, dpi_),
           TwipsToPixelsAtDpi(flag_.height * kTwipsPerPixel, dpi_)};
 }
 
-void LottoWindow::PreparePicture(HDC screen) {
+void Win32FrmLotto::PreparePicture(HDC screen) {
   if (scaled_picture_) DeleteObject(scaled_picture_);
   scaled_picture_ = nullptr;
   picture_dpi_ = dpi_;
@@ -452,7 +460,7 @@ void LottoWindow::PreparePicture(HDC screen) {
   DeleteDC(to);
 }
 
-void LottoWindow::Paint() {
+void Win32FrmLotto::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
   if (picture_dpi_ != dpi_) PreparePicture(dc);
@@ -475,7 +483,7 @@ void LottoWindow::Paint() {
   EndPaint(hwnd_, &paint);
 }
 
-const ControlDesign* LottoWindow::DesignOfChild(HWND child) const {
+const ControlDesign* Win32FrmLotto::DesignOfChild(HWND child) const {
   const int id = GetDlgCtrlID(child);
   if (id >= kFirstRowId && id < kFirstMenuId) return &DesignOf(ControlId::lblSet);
   for (const ControlDesign& d : kControlDesigns) {
@@ -484,7 +492,7 @@ const ControlDesign* LottoWindow::DesignOfChild(HWND child) const {
   return nullptr;
 }
 
-void LottoWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
+void Win32FrmLotto::DrawLabel(const DRAWITEMSTRUCT& item) {
   const ControlDesign* design = DesignOfChild(item.hwndItem);
   if (!design) return;
   RECT area = item.rcItem;
@@ -501,7 +509,7 @@ void LottoWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
   if (before) SelectObject(item.hDC, before);
 }
 
-LRESULT LottoWindow::ColoursOf(UINT message, HWND child, HDC dc) {
+LRESULT Win32FrmLotto::ColoursOf(UINT message, HWND child, HDC dc) {
   const ControlDesign* design = DesignOfChild(child);
   if (!design || !design->back) {
     return DefWindowProcW(hwnd_, message, reinterpret_cast<WPARAM>(dc),
@@ -513,7 +521,7 @@ LRESULT LottoWindow::ColoursOf(UINT message, HWND child, HDC dc) {
   return reinterpret_cast<LRESULT>(white_);
 }
 
-int RunMessageLoop(const LottoWindow& window) {
+int RunMessageLoop(const Win32FrmLotto& window) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (window.hwnd() && IsDialogMessageW(window.hwnd(), &message)) continue;

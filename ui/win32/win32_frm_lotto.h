@@ -1,9 +1,9 @@
 // The program's one window on native Win32 controls: BUTTON, SCROLLBAR, EDIT
 // and STATIC children on a window that shows the flag picture, with a menu
 // bar. The controls come from the design's tables and every notification goes
-// to the window's behaviour (LottoForm), which it shares with the Qt window.
+// to the window's behaviour (FrmLottoHandlers), which it shares with the Qt window.
 //
-//   LottoWindow window(instance, source, printer, platform);   // centred
+//   Win32FrmLotto window(instance, source, printer, platform);   // centred
 //   window.Show(SW_SHOWNORMAL);
 //   return RunMessageLoop(window);        // Tab, access keys, Enter and Esc work
 #pragma once
@@ -25,19 +25,19 @@ namespace drawmate::win32 {
 
 inline constexpr const wchar_t* kWindowClass = L"frmLotto";
 
-class LottoWindow final : private FormToolkit {
+class Win32FrmLotto final : private FormToolkit {
  public:
-  LottoWindow(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
-              WindowPlatform& platform);
-  ~LottoWindow() override;
-  LottoWindow(const LottoWindow&) = delete;
-  LottoWindow& operator=(const LottoWindow&) = delete;
+  Win32FrmLotto(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
+                WindowPlatform& platform);
+  ~Win32FrmLotto() override;
+  Win32FrmLotto(const Win32FrmLotto&) = delete;
+  Win32FrmLotto& operator=(const Win32FrmLotto&) = delete;
 
   HWND hwnd() const { return hwnd_; }
   // Shows the window with the focus on Do Quick Picks.
   void Show(int how);
 
-  LottoForm& form() { return form_; }
+  FrmLottoHandlers& form() { return form_; }
   HWND control(ControlId id) const { return controls_[static_cast<std::size_t>(id)]->hwnd(); }
   HWND row(int k) const { return rows_[static_cast<std::size_t>(k)]->hwnd(); }
   int row_count() const { return static_cast<int>(rows_.size()); }
@@ -58,7 +58,7 @@ class LottoWindow final : private FormToolkit {
   static HFONT MessageFontFor(unsigned dpi);
   static SIZE OuterSizeFor(unsigned dpi);
   void ApplyDpi(unsigned dpi);
-  void Run(LottoForm::Handler handler);
+  void Run(FrmLottoHandlers::Handler handler);
   void KeepOptionsOffTheTabOrder();
   void OnCommand(int id, int notification);
   void OnScroll(int request, int thumb);
@@ -83,7 +83,7 @@ class LottoWindow final : private FormToolkit {
   void ShowBusy(bool busy) override;
 
   HINSTANCE instance_;
-  LottoForm form_;
+  FrmLottoHandlers form_;
   HWND hwnd_ = nullptr;
   HMENU menu_ = nullptr;
   BuiltInPicture flag_;               // the picture behind the controls, in the resources
@@ -104,6 +104,6 @@ class LottoWindow final : private FormToolkit {
 };
 
 // The dialog-style message loop: Tab, access keys, Enter and Esc as in a dialog.
-int RunMessageLoop(const LottoWindow& window);
+int RunMessageLoop(const Win32FrmLotto& window);
 
 }  // namespace drawmate::win32

@@ -2,7 +2,7 @@
 // system's DPI, and an immediate exit with status 0.
 //
 //   Win32Platform platform;
-//   LottoWindow window(instance, source, printer, platform);
+//   Win32FrmLotto window(instance, source, printer, platform);
 #pragma once
 
 #include "ui/core/window_platform.h"

@@ -3,7 +3,7 @@
 // says, and every change the handlers make is written to one log in order.
 //
 //   FakeToolkit toolkit;
-//   LottoForm form(toolkit, source, printer, platform);
+//   FrmLottoHandlers form(toolkit, source, printer, platform);
 //   form.cmdClear_Click();
 //   toolkit.log;          // {"cmdPrint.Enabled=0", "cmdClear.Enabled=0", ...}
 #pragma once

@@ -59,7 +59,7 @@ struct FormUnderTest {
   RecordingPrinter printer;
   FakeToolkit toolkit;
   TestPlatform platform;
-  LottoForm form{toolkit, source, printer, platform};
+  FrmLottoHandlers form{toolkit, source, printer, platform};
 };
 
 void ExpectReady(FormUnderTest& t) {
@@ -318,16 +318,16 @@ TEST(LottoFormPrintTest, FailureWarnsOnceAndKeepsTheGamesAndTheDocument) {
 }
 
 TEST(LottoFormExitTest, ExitByButtonMenuOrClosingDropsTheJobUnprinted) {
-  using Handler = void (LottoForm::*)();
-  for (Handler exit :
-       {&LottoForm::cmdExit_Click, &LottoForm::mnuExit_Click, &LottoForm::Form_Terminate}) {
+  using Handler = void (FrmLottoHandlers::*)();
+  for (Handler exit : {&FrmLottoHandlers::cmdExit_Click, &FrmLottoHandlers::mnuExit_Click,
+                       &FrmLottoHandlers::Form_Terminate}) {
     FormUnderTest t;
     t.form.mnuPrintOn_Click();
     t.form.cmdDoQuickPick_Click();
     ASSERT_TRUE(t.form.printJob().document().holding());
     (t.form.*exit)();
     EXPECT_FALSE(t.form.printJob().document().holding());
-    EXPECT_EQ(t.platform.ended, exit == &LottoForm::Form_Terminate ? 0 : 1);
+    EXPECT_EQ(t.platform.ended, exit == &FrmLottoHandlers::Form_Terminate ? 0 : 1);
     EXPECT_EQ(t.printer.calls, 0);
   }
 }

@@ -31,7 +31,7 @@ struct Program {
   RecordingPrinter printer;
   FakeToolkit toolkit;
   TestPlatform platform;
-  LottoForm form{toolkit, source, printer, platform};
+  FrmLottoHandlers form{toolkit, source, printer, platform};
 
   explicit Program(std::uint64_t seed) : source(clock, {seed, 2, 3, 4}) {}
   FakeControl& c(ControlId id) { return toolkit.control(id); }

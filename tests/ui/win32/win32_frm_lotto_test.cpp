@@ -119,7 +119,7 @@ class LottoWindowTest : public ::testing::Test {
     Pump(window.hwnd());
   }
   void Menu(MenuId id) {
-    SendMessageW(window.hwnd(), WM_COMMAND, LottoWindow::MenuCommand(id), 0);
+    SendMessageW(window.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(id), 0);
     Pump(window.hwnd());
   }
   void Scroll(int request, int thumb = 0) {
@@ -145,11 +145,11 @@ class LottoWindowTest : public ::testing::Test {
             TwipsToPixelsAtDpi(t.top, dpi) + TwipsToPixelsAtDpi(t.height, dpi)};
   }
   bool MenuChecked(MenuId id) const {
-    return GetMenuState(window.menu(), UINT(LottoWindow::MenuCommand(id)), MF_BYCOMMAND) &
+    return GetMenuState(window.menu(), UINT(Win32FrmLotto::MenuCommand(id)), MF_BYCOMMAND) &
            MF_CHECKED;
   }
   bool MenuEnabled(MenuId id) const {
-    return !(GetMenuState(window.menu(), UINT(LottoWindow::MenuCommand(id)), MF_BYCOMMAND) &
+    return !(GetMenuState(window.menu(), UINT(Win32FrmLotto::MenuCommand(id)), MF_BYCOMMAND) &
              (MF_GRAYED | MF_DISABLED));
   }
 
@@ -168,7 +168,7 @@ class LottoWindowTest : public ::testing::Test {
   LotteryRandomSource source{clock, {7, 8, 9, 10}};
   RecordingPrinter printer;
   TestPlatform platform;
-  LottoWindow window{GetModuleHandleW(nullptr), source, printer, platform};
+  Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, platform};
 };
 
 TEST_F(LottoWindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
@@ -206,7 +206,10 @@ TEST_F(LottoWindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
     EXPECT_EQ(IsWindowEnabled(h) != FALSE, d.enabled);
     EXPECT_EQ((StyleOf(h) & WS_VISIBLE) != 0, d.visible);
     EXPECT_EQ((StyleOf(h) & WS_TABSTOP) != 0, d.tab_stop);
-    if (d.kind != ControlKind::kScrollBar) {
+    // A static shows its caption plainly: it takes no access key.
+    if (d.kind == ControlKind::kLabel) {
+      EXPECT_EQ(TextOf(h), WithoutAccessKey(d.caption));
+    } else if (d.kind != ControlKind::kScrollBar) {
       EXPECT_EQ(TextOf(h), d.caption);
     }
   }
