@@ -188,10 +188,6 @@ constexpr const ControlDesign& DesignOf(ControlId id) {
   return kControlDesigns[static_cast<std::size_t>(id)];
 }
 
-// The how-many scroll bar's range and steps.
-struct ScrollDesign {
-  int min, max, value, small_change, large_change;
-};
 // A caption as a reader names it and as a control that shows no access key
 // shows it: without the "&" that marks the key ("&&" stays one "&").
 inline std::string WithoutAccessKey(std::string_view caption) {
@@ -203,6 +199,10 @@ inline std::string WithoutAccessKey(std::string_view caption) {
   return plain;
 }
 
+// The how-many scroll bar's range and steps.
+struct ScrollDesign {
+  int min, max, value, small_change, large_change;
+};
 inline constexpr ScrollDesign kHowManyScroll{1, 20, 1, 1, 1};
 
 // The twips to the pixel the design is drawn at: 1440 to the inch on a screen

@@ -1,36 +1,22 @@
-// The main window, driven through real clicks and keys.
+// The Qt window's own side: its widgets, fonts and pixels, its keys and access
+// keys, its menu bar from the keyboard, what it tells assistive technology and
+// when it loads the print system. What the window does for the user is in the
+// behaviour table (qt_window_driver.cpp), which this window passes like every
+// other.
 #include <QMenuBar>
-#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
 #include <QFile>
 
-#include "engine/pick_text.h"
 #include "print/cups/module_printer_device.h"
 #include "tests/ui/qt/window_test_support.h"
 
 using namespace drawmate;
 using namespace drawmate::testing;
 
-Q_DECLARE_METATYPE(drawmate::GameKind)
-
 namespace {
-
-QRadioButton* OptionFor(frmLotto& w, GameKind kind) {
-  switch (kind) {
-    case GameKind::Lotto:
-      return w.opt6;
-    case GameKind::Fantasy5:
-      return w.opt5;
-    case GameKind::Pick4:
-      return w.opt4;
-    case GameKind::Pick3:
-      return w.opt3;
-  }
-  return nullptr;
-}
 
 // The Ready and Showing states, control by control: empty when `w` is in the
 // state, else what is wrong. They return the reason rather than fail inside,
@@ -71,12 +57,6 @@ QString WhyNotShowing(const frmLotto& w, int rows) {
   return {};
 }
 
-// Where the row with index k stands, in twips.
-QPoint RowPoint(std::size_t k) {
-  const TwipPoint place = RowPlace(static_cast<int>(k));
-  return {int(place.left), int(place.top)};
-}
-
 #define VERIFY_STATE(why_not)                       \
   do {                                              \
     const QString reason = (why_not);               \
@@ -89,32 +69,23 @@ class FrmLottoTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void startsReadyWithTheDesignsControls();
+  void startsWithTheDesignsWidgets();
   void controlsStandWhereTheDesignPutsThem_data();
   void controlsStandWhereTheDesignPutsThem();
-  void runShowsOneValidRowPerGame_data();
-  void runShowsOneValidRowPerGame();
-  void clearRemovesRowsHighestFirstAndASecondRunFillsAgain();
-  void howManySelectorShowsTheCount();
-  void printingOnPrintsTheRunOnceOnPrint();
-  void printingSettingSurvivesClearAndTogglesCleanly();
-  void clearOrExitDropsAHeldJobUnprinted();
-  void closingTheWindowDropsTheJob();
-  void printFailureWarnsAndKeepsEverything();
-  void aboutShowsItsMessageAndChangesNothing();
+  void clearDestroysTheLoadedRowsHighestFirst();
+  void messageBoxesHaveTheirIconAndOkAlone();
   void keyboard();
   void accessKeys();
   void menuBarFromTheKeyboard_data();
   void menuBarFromTheKeyboard();
   void countFromTheKeyboard();
-  void centringPutsWindowInTheMiddle_data();
-  void centringPutsWindowInTheMiddle();
+  void windowStandsOnThePixelsOfItsPlace();
   void accessibleNamesAndStates();
   void rowTextIsNeverCutOff();
   void printSystemIsUntouchedUntilTheFirstPrint();
 };
 
-void FrmLottoTest::startsReadyWithTheDesignsControls() {
+void FrmLottoTest::startsWithTheDesignsWidgets() {
   WindowUnderTest t;
   frmLotto& w = *t.window;
   QCOMPARE(w.windowTitle(), QStringLiteral("Drawmate Zuvivad for Windows 95"));
@@ -126,20 +97,10 @@ void FrmLottoTest::startsReadyWithTheDesignsControls() {
   QVERIFY(!w.windowIcon().isNull());
   QCOMPARE(w.windowIcon().availableSizes().value(0), QSize(32, 32));
 
-  VERIFY_STATE(WhyNotReady(w));
-  QVERIFY(w.opt6->isChecked());
-  QVERIFY(!w.opt5->isChecked() && !w.opt4->isChecked() && !w.opt3->isChecked());
-  QCOMPARE(w.hsbHowMany->value(), 1);
   QCOMPARE(w.hsbHowMany->minimum(), 1);
   QCOMPARE(w.hsbHowMany->maximum(), 20);
   QCOMPARE(w.hsbHowMany->singleStep(), 1);
   QCOMPARE(w.hsbHowMany->pageStep(), 1);
-  QCOMPARE(w.txtHowMany->text(), QStringLiteral("1\r\n"));
-  QVERIFY(!w.lblHowMany->isEnabled() && !w.txtHowMany->isEnabled());
-  QVERIFY(w.mnuPrintOff->isChecked());
-  QVERIFY(!w.mnuPrintOn->isChecked());
-  QVERIFY(!w.IsPrintingOn());
-  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
 
   const std::pair<QPushButton*, const char*> captions[] = {{w.cmdDoQuickPick, "Do &Quick Picks"},
                                                            {w.cmdPrint, "&Print"},
@@ -210,46 +171,12 @@ void FrmLottoTest::controlsStandWhereTheDesignPutsThem() {
                                 TwipsToPixels(twips.height(), kTwipsPerPixel)));
 }
 
-void FrmLottoTest::runShowsOneValidRowPerGame_data() {
-  QTest::addColumn<GameKind>("kind");
-  QTest::addColumn<int>("games");
-  for (GameKind kind : kAllGameKinds) {
-    for (int games : {1, 10, 11, 20}) {
-      QTest::addRow("%s x %d", GameKindName(kind), games) << kind << games;
-    }
-  }
-}
-
-void FrmLottoTest::runShowsOneValidRowPerGame() {
-  QFETCH(GameKind, kind);
-  QFETCH(int, games);
-  WindowUnderTest t;
-  frmLotto& w = *t.window;
-  Click(OptionFor(w, kind));
-  SetCount(w, games);
-  Click(w.cmdDoQuickPick);
-
-  VERIFY_STATE(WhyNotShowing(w, games));
-  for (std::size_t k = 0; k < std::size_t(games); ++k) {
-    QLabel* row = w.lblSet[k];
-    QVERIFY(row->isVisible());
-    QVERIFY(!row->isEnabled());
-    const std::vector<int> numbers = NumbersOfCaption(row->text());
-    QVERIFY2(IsValidGame(kind, numbers), qPrintable(row->text()));
-    QCOMPARE(QPoint(int(LeftInTwips(row)), int(TopInTwips(row))), RowPoint(k));
-    QCOMPARE(row->size(), w.lblSet[0]->size());
-  }
-  QCOMPARE(t.printer.calls, 0);
-  QVERIFY(!w.printJob().document().holding());
-}
-
-void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
+// Unloaded rows are gone as widgets, not only hidden.
+void FrmLottoTest::clearDestroysTheLoadedRowsHighestFirst() {
   WindowUnderTest t;
   frmLotto& w = *t.window;
   SetCount(w, 20);
   Click(w.cmdDoQuickPick);
-  VERIFY_STATE(WhyNotShowing(w, 20));
-
   std::vector<int> destroyed;
   for (std::size_t k = 1; k < w.lblSet.size(); ++k) {
     QObject::connect(w.lblSet[k], &QObject::destroyed,
@@ -259,184 +186,23 @@ void FrmLottoTest::clearRemovesRowsHighestFirstAndASecondRunFillsAgain() {
   std::vector<int> expected;
   for (int k = 19; k >= 1; --k) expected.push_back(k);
   QCOMPARE(destroyed, expected);
-  VERIFY_STATE(WhyNotReady(w));
-  QCOMPARE(w.hsbHowMany->value(), 20);  // Clear keeps the count
-
-  Click(w.cmdDoQuickPick);
-  VERIFY_STATE(WhyNotShowing(w, 20));
-  for (std::size_t k = 0; k < 20; ++k) {
-    QCOMPARE(QPoint(int(LeftInTwips(w.lblSet[k])), int(TopInTwips(w.lblSet[k]))), RowPoint(k));
-  }
 }
-
-void FrmLottoTest::howManySelectorShowsTheCount() {
+// The boxes as Qt shows them: the standard icon, and OK as the one button.
+void FrmLottoTest::messageBoxesHaveTheirIconAndOkAlone() {
   WindowUnderTest t;
   frmLotto& w = *t.window;
-  // The left arrow at 1 changes nothing: the starting text stays.
-  w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepSub);
-  QCOMPARE(w.txtHowMany->text(), QStringLiteral("1\r\n"));
-  SetCount(w, 2);
-  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 2"));
-  SetCount(w, 1);
-  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 1"));
-
-  // A drag shows the values it passes over.
-  w.hsbHowMany->setSliderDown(true);
-  QStringList seen;
-  for (int p = 2; p <= 20; ++p) {
-    w.hsbHowMany->setSliderPosition(p);
-    seen << w.txtHowMany->text();
-  }
-  w.hsbHowMany->setSliderDown(false);
-  QCOMPARE(seen.first(), QStringLiteral(" 2"));
-  QCOMPARE(seen.last(), QStringLiteral(" 20"));
-  QCOMPARE(seen.size(), 19);
-  QCOMPARE(w.txtHowMany->text(), QStringLiteral(" 20"));
-  // The right arrow at 20 changes nothing.
-  w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
-  QCOMPARE(w.hsbHowMany->value(), 20);
-
-  // A run uses the scroll bar's value, and the scroll bar is locked while it shows.
-  Click(w.cmdDoQuickPick);
-  QCOMPARE(w.MaxID, std::int16_t{20});
-  QVERIFY(!w.hsbHowMany->isEnabled());
-}
-
-void FrmLottoTest::printingOnPrintsTheRunOnceOnPrint() {
-  WindowUnderTest t;
-  frmLotto& w = *t.window;
-  w.mnuPrintOn->trigger();
-  QVERIFY(w.IsPrintingOn() && w.mnuPrintOn->isChecked() && !w.mnuPrintOff->isChecked());
-  SetCount(w, 20);
-  Click(w.cmdDoQuickPick);
-  VERIFY_STATE(WhyNotShowing(w, 20));
-  QVERIFY(w.cmdPrint->isEnabled());
-  QVERIFY(w.printJob().document().holding());
-  QCOMPARE(t.printer.calls, 0);  // held until Print
-
-  Click(w.cmdPrint);
-  QCOMPARE(t.printer.printed.size(), std::size_t{1});
-  const HeldDocument& page = t.printer.printed[0];
-  std::vector<PrintedLine> lines;
-  for (const PrintStep& s : page.steps) {
-    if (auto* line = std::get_if<PrintedLine>(&s)) lines.push_back(*line);
-  }
-  QCOMPARE(lines.size(), std::size_t{3 + 2 * 20});
-  QCOMPARE(lines[0].items.at(0).text, std::string("Drawmate Zuvivad for Windows 95"));
-  for (std::size_t k = 0; k < 20; ++k) {
-    const PrintedLine& game = lines[3 + 2 * k];
-    QCOMPARE(game.items.at(0).text, "[Game" + NumberText(static_cast<std::int16_t>(k + 1)));
-    std::vector<int> printed;
-    for (std::size_t i = 2; i < game.items.size(); i += 2) {
-      printed.push_back(std::stoi(game.items[i].text));
-    }
-    QCOMPARE(printed, NumbersOfCaption(w.lblSet[k]->text()));
-    QVERIFY(lines[4 + 2 * k].items.empty());
-  }
-  // Print stays enabled, the rows stay; pressing it again sends nothing more.
-  QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
-  VERIFY_STATE(WhyNotShowing(w, 20));
-  Click(w.cmdPrint);
-  QCOMPARE(t.printer.calls, 1);
-}
-
-void FrmLottoTest::printingSettingSurvivesClearAndTogglesCleanly() {
-  WindowUnderTest t;
-  frmLotto& w = *t.window;
-  w.mnuPrintOff->trigger();  // already off: stays off
-  QVERIFY(w.mnuPrintOff->isChecked() && !w.mnuPrintOn->isChecked());
-  w.mnuPrintOn->trigger();
-  w.mnuPrintOn->trigger();  // already on: stays on
-  QVERIFY(w.mnuPrintOn->isChecked() && !w.mnuPrintOff->isChecked());
-  for (int run = 0; run < 2; ++run) {
-    Click(w.cmdDoQuickPick);
-    Click(w.cmdPrint);
-    Click(w.cmdClear);
-  }
-  QCOMPARE(t.printer.printed.size(), std::size_t{2});
-  QCOMPARE(t.printer.printed[0].steps.size(), t.printer.printed[1].steps.size());
-  w.mnuPrintOff->trigger();
-  QVERIFY(!w.IsPrintingOn() && w.mnuPrintOff->isChecked());
-}
-
-void FrmLottoTest::clearOrExitDropsAHeldJobUnprinted() {
-  WindowUnderTest t;
-  frmLotto& w = *t.window;
+  const BoxSeen about = CloseMessageBoxOpenedBy([&] { w.mnuAbout->trigger(); });
+  QVERIFY(about.shown);
+  QCOMPARE(about.icon, QMessageBox::Information);
+  QCOMPARE(about.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   w.mnuPrintOn->trigger();
   Click(w.cmdDoQuickPick);
-  Click(w.cmdClear);
-  QVERIFY(!w.printJob().document().holding());
-
-  for (const auto& exit : {std::function<void()>([&] { Click(w.cmdExit); }),
-                           std::function<void()>([&] { w.mnuExit->trigger(); }),
-                           std::function<void()>([&] { QTest::keyClick(&w, Qt::Key_Escape); })}) {
-    Click(w.cmdDoQuickPick);
-    QVERIFY(w.printJob().document().holding());
-    const int ended = t.platform.ended;
-    exit();
-    QCOMPARE(t.platform.ended, ended + 1);
-    QVERIFY(!w.printJob().document().holding());
-    Click(w.cmdClear);
-  }
-  QCOMPARE(t.printer.calls, 0);
+  t.printer.refusal = "The printer is stopped.";
+  const BoxSeen failed = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
+  QVERIFY(failed.shown);
+  QCOMPARE(failed.icon, QMessageBox::Warning);
+  QCOMPARE(failed.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
-
-void FrmLottoTest::closingTheWindowDropsTheJob() {
-  WindowUnderTest t;
-  t.window->mnuPrintOn->trigger();
-  Click(t.window->cmdDoQuickPick);
-  QVERIFY(t.window->close());
-  t.window.reset();  // the window object goes away: Form_Terminate
-  QCOMPARE(t.printer.calls, 0);
-  QCOMPARE(t.platform.ended, 0);
-}
-
-void FrmLottoTest::printFailureWarnsAndKeepsEverything() {
-  WindowUnderTest t;
-  frmLotto& w = *t.window;
-  w.mnuPrintOn->trigger();
-  SetCount(w, 3);
-  Click(w.cmdDoQuickPick);
-  const HeldDocument held = w.printJob().document().held();
-  t.printer.refusal = "The printer \u201cOffice\u201d is stopped.";
-
-  const BoxSeen box = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
-  QVERIFY(box.shown);
-  QCOMPARE(box.title, QStringLiteral("Drawmate Zuvivad"));
-  QCOMPARE(box.icon, QMessageBox::Warning);
-  QVERIFY2(box.text.contains(QStringLiteral("could not be printed")), qPrintable(box.text));
-  QVERIFY(box.text.contains(QStringLiteral("The printer \u201cOffice\u201d is stopped.")));
-  VERIFY_STATE(WhyNotShowing(w, 3));
-  QVERIFY(w.cmdPrint->isEnabled() && w.cmdClear->isEnabled());
-  QCOMPARE(w.printJob().document().held(), held);
-
-  t.printer.refusal.clear();
-  const BoxSeen none = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
-  QVERIFY(!none.shown);
-  QCOMPARE(t.printer.printed.size(), std::size_t{1});
-  QCOMPARE(t.printer.printed[0], held);
-}
-
-void FrmLottoTest::aboutShowsItsMessageAndChangesNothing() {
-  WindowUnderTest t;
-  frmLotto& w = *t.window;
-  w.mnuPrintOn->trigger();
-  Click(w.cmdDoQuickPick);
-  const QString row = w.lblSet[0]->text();
-  for (int i = 0; i < 2; ++i) {
-    const BoxSeen box = CloseMessageBoxOpenedBy([&] { w.mnuAbout->trigger(); });
-    QVERIFY(box.shown);
-    QCOMPARE(box.text, QStringLiteral("Drawmate Zuvivad for Windows 95 Version 1.0"));
-    QCOMPARE(box.title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
-    QCOMPARE(box.icon, QMessageBox::Information);
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-  }
-  VERIFY_STATE(WhyNotShowing(w, 1));
-  QCOMPARE(w.lblSet[0]->text(), row);
-  Click(w.cmdPrint);
-  QCOMPARE(t.printer.printed.size(), std::size_t{1});
-}
-
 void FrmLottoTest::keyboard() {
   WindowUnderTest t;
   frmLotto& w = *t.window;
@@ -626,43 +392,13 @@ void FrmLottoTest::countFromTheKeyboard() {
   QVERIFY(QApplication::focusWidget() != w.hsbHowMany);
 }
 
-void FrmLottoTest::centringPutsWindowInTheMiddle_data() {
-  // Per axis: centred where the window fits, at the screen's edge where it
-  // does not (the corner with the title bar and the menu bar stays on screen).
-  QTest::addColumn<QSizeF>("screen");
-  QTest::addColumn<bool>("centred_across");
-  QTest::addColumn<bool>("centred_down");
-  QTest::newRow("larger screen") << QSizeF(19200, 14400) << true << true;
-  QTest::newRow("equal screen") << QSizeF() << true << true;
-  QTest::newRow("smaller screen") << QSizeF(6000, 4500) << false << false;
-  QTest::newRow("wide and low screen") << QSizeF(19200, 5400) << true << false;
-  QTest::newRow("narrow and high screen") << QSizeF(9000, 14400) << false << true;
-}
-
-void FrmLottoTest::centringPutsWindowInTheMiddle() {
-  QFETCH(QSizeF, screen);
-  QFETCH(bool, centred_across);
-  QFETCH(bool, centred_down);
-  RecordingPrinter printer;
-  FrozenClock clock(0);
-  LotteryRandomSource source(clock, {1, 2, 3, 4});
-  if (screen.isEmpty()) {
-    // A screen exactly as large as the window's outer size at Load.
-    TestPlatform any;
-    screen = QSizeF(frmLotto(source, printer, any).frameGeometry().size()) * kTwipsPerPixel;
-  }
-  TestPlatform platform({screen.width(), screen.height()});
-  frmLotto w(source, printer, platform);
-  const QSizeF outer = QSizeF(w.frameGeometry().size()) * kTwipsPerPixel;
-  const float left = static_cast<float>(screen.width() / 2.0 - outer.width() / 2.0);
-  const float top = static_cast<float>(screen.height() / 2.0 - outer.height() / 2.0);
-  QCOMPARE(w.Left(), centred_across ? left : 0.0F);
-  QCOMPARE(w.Top(), centred_down ? top : 0.0F);
-  QVERIFY(w.Left() >= 0 && w.Top() >= 0);
+// Form_Load's place, in twips, lands on the pixel it names.
+void FrmLottoTest::windowStandsOnThePixelsOfItsPlace() {
+  WindowUnderTest t;
+  const frmLotto& w = *t.window;
   QCOMPARE(w.pos(),
            QPoint(TwipsToPixels(w.Left(), kTwipsPerPixel), TwipsToPixels(w.Top(), kTwipsPerPixel)));
 }
-
 void FrmLottoTest::accessibleNamesAndStates() {
   WindowUnderTest t;
   frmLotto& w = *t.window;

@@ -1,7 +1,9 @@
-// The Win32 window, created in this process and driven with window messages as
-// a user's mouse and keyboard, or an assistive tool, would drive it: clicks on
-// its buttons, scroll bar requests, menu commands and keys through the dialog
-// loop. It runs under Wine in the test session's virtual display.
+// The Win32 window's own side, created in this process and driven with window
+// messages: its classes, styles, pixels and menu resources, the requests only
+// its scroll bar makes, keys through the dialog loop, its painting and what it
+// tells assistive tools. It runs under Wine in the test session's virtual
+// display. What the window does for the user is in the behaviour table
+// (win32_window_driver.cpp), which this window passes like every other.
 #include "ui/win32/win32_frm_lotto.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +11,6 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -20,92 +21,25 @@
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
+#include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/resource_ids.h"
 
 namespace drawmate::win32 {
 namespace {
 
+using drawmate::testing::ClassOf;
 using drawmate::testing::FrozenClock;
 using drawmate::testing::IsValidGame;
+using drawmate::testing::Key;
 using drawmate::testing::NumbersOfCaption;
+using drawmate::testing::PlaceOf;
+using drawmate::testing::Pump;
 using drawmate::testing::RecordingPrinter;
+using drawmate::testing::StyleOf;
 using drawmate::testing::TestPlatform;
+using drawmate::testing::TextOf;
 
-std::string TextOf(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-  return Narrowed(text);
-}
-
-std::string ClassOf(HWND hwnd) {
-  wchar_t name[64] = {};
-  GetClassNameW(hwnd, name, 64);
-  return Narrowed(name);
-}
-
-LONG_PTR StyleOf(HWND hwnd) { return GetWindowLongPtrW(hwnd, GWL_STYLE); }
-
-// Runs what is queued, through the dialog loop as the program's own loop does.
-void Pump(HWND dialog) {
-  MSG message;
-  for (int rounds = 0; rounds < 3; ++rounds) {
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (IsDialogMessageW(dialog, &message)) continue;
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    Sleep(10);
-  }
-}
-
-// A key pressed and let go on the control that has the focus.
-void Key(HWND dialog, WPARAM key, bool alt = false) {
-  HWND target = GetFocus() ? GetFocus() : dialog;
-  const LPARAM context = alt ? (LPARAM(1) << 29) : 0;
-  PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, context | 1);
-  if (alt) PostMessageW(target, WM_SYSCHAR, WPARAM(std::tolower(int(key))), context | 1);
-  PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, context | (LPARAM(3) << 30) | 1);
-  Pump(dialog);
-}
-
-struct BoxSeen {
-  bool shown = false;
-  std::string title, text;
-  bool warning = false;
-};
-
-BoxSeen* g_box = nullptr;
-
-void CALLBACK CloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM) -> BOOL {
-        if (ClassOf(hwnd) != "#32770" || !IsWindowVisible(hwnd)) return TRUE;
-        g_box->shown = true;
-        g_box->title = TextOf(hwnd);
-        g_box->text = TextOf(GetDlgItem(hwnd, 0xFFFF));  // the message text
-        // The icon beside the text: the warning's differs from the information's.
-        const HICON icon =
-            reinterpret_cast<HICON>(SendDlgItemMessageW(hwnd, 0x0440, STM_GETICON, 0, 0));
-        g_box->warning = icon == LoadIconW(nullptr, IDI_WARNING);
-        PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
-        return FALSE;
-      },
-      0);
-}
-
-// Runs `act`, closing the message box it opens.
-BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act) {
-  BoxSeen seen;
-  g_box = &seen;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseTheBox);
-  act();
-  KillTimer(nullptr, timer);
-  g_box = nullptr;
-  return seen;
-}
-
-class LottoWindowTest : public ::testing::Test {
+class Win32WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window.Show(SW_SHOWNORMAL);
@@ -118,10 +52,6 @@ class LottoWindowTest : public ::testing::Test {
     SendMessageW(c(id), BM_CLICK, 0, 0);
     Pump(window.hwnd());
   }
-  void Menu(MenuId id) {
-    SendMessageW(window.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(id), 0);
-    Pump(window.hwnd());
-  }
   void Scroll(int request, int thumb = 0) {
     SendMessageW(window.hwnd(), WM_HSCROLL, MAKEWPARAM(request, thumb),
                  reinterpret_cast<LPARAM>(c(ControlId::hsbHowMany)));
@@ -131,37 +61,11 @@ class LottoWindowTest : public ::testing::Test {
     while (ScrollPos() < n) Scroll(SB_LINERIGHT);
     while (ScrollPos() > n) Scroll(SB_LINELEFT);
   }
-  // A control's place in the client area, in pixels.
-  RECT PlaceOf(HWND hwnd) const {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-  }
   RECT Expected(TwipRect t) const {
     const unsigned dpi = window.dpi();
     return {TwipsToPixelsAtDpi(t.left, dpi), TwipsToPixelsAtDpi(t.top, dpi),
             TwipsToPixelsAtDpi(t.left, dpi) + TwipsToPixelsAtDpi(t.width, dpi),
             TwipsToPixelsAtDpi(t.top, dpi) + TwipsToPixelsAtDpi(t.height, dpi)};
-  }
-  bool MenuChecked(MenuId id) const {
-    return GetMenuState(window.menu(), UINT(Win32FrmLotto::MenuCommand(id)), MF_BYCOMMAND) &
-           MF_CHECKED;
-  }
-  bool MenuEnabled(MenuId id) const {
-    return !(GetMenuState(window.menu(), UINT(Win32FrmLotto::MenuCommand(id)), MF_BYCOMMAND) &
-             (MF_GRAYED | MF_DISABLED));
-  }
-
-  void ExpectShowing(int rows, bool printing) {
-    for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3,
-                         ControlId::hsbHowMany, ControlId::cmdDoQuickPick}) {
-      EXPECT_FALSE(IsWindowEnabled(c(id))) << DesignOf(id).name;
-    }
-    EXPECT_FALSE(MenuEnabled(MenuId::mnuPrintOn) || MenuEnabled(MenuId::mnuPrintOff));
-    EXPECT_TRUE(IsWindowEnabled(c(ControlId::cmdClear)));
-    EXPECT_EQ(IsWindowEnabled(c(ControlId::cmdPrint)) != FALSE, printing);
-    EXPECT_EQ(window.row_count(), std::max(rows, 1));
   }
 
   FrozenClock clock{1'700'000'000'000'000'000u};
@@ -171,7 +75,7 @@ class LottoWindowTest : public ::testing::Test {
   Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, platform};
 };
 
-TEST_F(LottoWindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
+TEST_F(Win32WindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
   HWND w = window.hwnd();
   // Run at another scaling, the window takes the screen's DPI.
   if (const char* dpi = std::getenv("DRAWMATE_EXPECT_DPI")) {
@@ -203,10 +107,9 @@ TEST_F(LottoWindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
     EXPECT_EQ(place.top, expected.top);
     EXPECT_EQ(place.right, expected.right);
     EXPECT_EQ(place.bottom, expected.bottom);
-    EXPECT_EQ(IsWindowEnabled(h) != FALSE, d.enabled);
-    EXPECT_EQ((StyleOf(h) & WS_VISIBLE) != 0, d.visible);
     EXPECT_EQ((StyleOf(h) & WS_TABSTOP) != 0, d.tab_stop);
-    // A static shows its caption plainly: it takes no access key.
+    // The captions as Win32 shows them: a button keeps its access key, a
+    // static shows its caption plainly.
     if (d.kind == ControlKind::kLabel) {
       EXPECT_EQ(TextOf(h), WithoutAccessKey(d.caption));
     } else if (d.kind != ControlKind::kScrollBar) {
@@ -214,8 +117,6 @@ TEST_F(LottoWindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
     }
   }
   EXPECT_EQ(StyleOf(c(ControlId::cmdDoQuickPick)) & 0xF, BS_DEFPUSHBUTTON);
-  EXPECT_EQ(SendMessageW(c(ControlId::opt6), BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_EQ(SendMessageW(c(ControlId::opt5), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   const LONG_PTR edit = StyleOf(c(ControlId::txtHowMany));
   EXPECT_TRUE((edit & ES_MULTILINE) && (edit & ES_READONLY) && (edit & ES_CENTER));
   EXPECT_TRUE(StyleOf(c(ControlId::lblSet)) & WS_BORDER);
@@ -223,10 +124,8 @@ TEST_F(LottoWindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
   GetScrollInfo(c(ControlId::hsbHowMany), SB_CTL, &info);
   EXPECT_EQ(info.nMin, 1);
   EXPECT_EQ(info.nMax, 20);
-  EXPECT_EQ(info.nPos, 1);
-  EXPECT_EQ(GetFocus(), c(ControlId::cmdDoQuickPick));
 
-  // The menu tree, with Printing Off checked.
+  // The menu tree.
   HMENU bar = window.menu();
   ASSERT_EQ(GetMenuItemCount(bar), 2);
   HMENU drawmate = GetSubMenu(bar, 0);
@@ -243,33 +142,25 @@ TEST_F(LottoWindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
   ASSERT_EQ(GetMenuItemCount(options), 2);
   GetMenuStringW(options, 0, text, 64, MF_BYPOSITION);
   EXPECT_EQ(Narrowed(text), "Printing Off");
-  EXPECT_TRUE(MenuChecked(MenuId::mnuPrintOff));
-  EXPECT_FALSE(MenuChecked(MenuId::mnuPrintOn));
 }
 
-TEST_F(LottoWindowTest, ClicksMakeARunOfRowsInTwoColumnsAndClearTakesThemAway) {
-  Click(ControlId::opt5);
-  EXPECT_EQ(SendMessageW(c(ControlId::opt6), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+// Each row is a static of the design's size; Clear destroys the loaded ones
+// and keeps row 0. A notification from a disabled button, which no click can
+// send, is ignored all the same.
+TEST_F(Win32WindowTest, RowsAreStaticsThatClearDestroysAndADisabledButtonSendsNothing) {
   SetCount(20);
-  EXPECT_EQ(TextOf(c(ControlId::txtHowMany)), " 20");
   Click(ControlId::cmdDoQuickPick);
-  ExpectShowing(20, false);
   std::vector<HWND> rows;
   for (int k = 0; k < 20; ++k) {
     HWND row = window.row(k);
     rows.push_back(row);
     SCOPED_TRACE(k);
-    EXPECT_TRUE(IsWindowVisible(row));
-    EXPECT_FALSE(IsWindowEnabled(row));
-    EXPECT_TRUE(IsValidGame(GameKind::Fantasy5, NumbersOfCaption(TextOf(row)))) << TextOf(row);
+    EXPECT_STRCASEEQ(ClassOf(row).c_str(), "Static");
     const TwipPoint at = RowPlace(k);
     const TwipRect twips{int(at.left), int(at.top), 3255, 375};
-    EXPECT_EQ(PlaceOf(row).left, Expected(twips).left);
-    EXPECT_EQ(PlaceOf(row).top, Expected(twips).top);
+    EXPECT_EQ(PlaceOf(row).right, Expected(twips).right);
     EXPECT_EQ(PlaceOf(row).bottom, Expected(twips).bottom);
   }
-  EXPECT_EQ(GetFocus(), c(ControlId::cmdClear));
-  // A click on a disabled button does nothing.
   SendMessageW(window.hwnd(), WM_COMMAND,
                MAKEWPARAM(GetDlgCtrlID(c(ControlId::cmdDoQuickPick)), BN_CLICKED),
                reinterpret_cast<LPARAM>(c(ControlId::cmdDoQuickPick)));
@@ -278,12 +169,6 @@ TEST_F(LottoWindowTest, ClicksMakeARunOfRowsInTwoColumnsAndClearTakesThemAway) {
   Click(ControlId::cmdClear);
   for (std::size_t k = 1; k < 20; ++k) EXPECT_FALSE(IsWindow(rows[k])) << k;
   EXPECT_TRUE(IsWindow(rows[0]));
-  EXPECT_FALSE(IsWindowVisible(rows[0]));
-  EXPECT_EQ(TextOf(rows[0]), "");
-  EXPECT_TRUE(IsWindowEnabled(c(ControlId::opt6)) && IsWindowEnabled(c(ControlId::hsbHowMany)));
-  EXPECT_TRUE(MenuEnabled(MenuId::mnuPrintOn));
-  EXPECT_EQ(GetFocus(), c(ControlId::cmdDoQuickPick));
-  EXPECT_EQ(ScrollPos(), 20);
 }
 
 // The width and height that a control's text takes in `font`.
@@ -298,7 +183,7 @@ SIZE TextExtentIn(HWND control, HFONT font, const std::string& text) {
   return size;
 }
 
-TEST_F(LottoWindowTest, NoCaptionIsCutOff) {
+TEST_F(Win32WindowTest, NoCaptionIsCutOff) {
   SetCount(20);
   Click(ControlId::cmdDoQuickPick);
   struct Text {
@@ -338,72 +223,19 @@ TEST_F(LottoWindowTest, NoCaptionIsCutOff) {
   }
 }
 
-TEST_F(LottoWindowTest, ScrollBarRequestsAndDragsShowTheCount) {
-  Scroll(SB_LINELEFT);  // at 1: nothing changes, the starting text stays
-  EXPECT_EQ(TextOf(c(ControlId::txtHowMany)), "1\r\n");
+// The requests only Win32's scroll bar makes: a page, and the position an
+// assistive tool sets before it tells the window.
+TEST_F(Win32WindowTest, PageRequestsAndAnAssistiveToolsPositionSetTheCount) {
   Scroll(SB_PAGERIGHT);
   EXPECT_EQ(TextOf(c(ControlId::txtHowMany)), " 2");
-  Scroll(SB_LINELEFT);
-  EXPECT_EQ(TextOf(c(ControlId::txtHowMany)), " 1");
-  for (int p = 2; p <= 20; ++p) {
-    Scroll(SB_THUMBTRACK, p);
-    EXPECT_EQ(TextOf(c(ControlId::txtHowMany)), " " + std::to_string(p));
-  }
-  Scroll(SB_THUMBPOSITION, 20);
-  EXPECT_EQ(ScrollPos(), 20);
-  Scroll(SB_LINERIGHT);
-  EXPECT_EQ(ScrollPos(), 20);
-  // As an assistive tool sets it: the position, then the notification.
   SendMessageW(c(ControlId::hsbHowMany), SBM_SETPOS, 4, TRUE);
   Scroll(SB_THUMBPOSITION, 4);
   EXPECT_EQ(TextOf(c(ControlId::txtHowMany)), " 4");
   Click(ControlId::cmdDoQuickPick);
   EXPECT_EQ(window.form().MaxID, 4);
-  // While results are on show the scroll bar is disabled and ignores requests.
-  Scroll(SB_LINERIGHT);
-  EXPECT_EQ(ScrollPos(), 4);
 }
 
-TEST_F(LottoWindowTest, MenuCommandsSetPrintingAndPrintSendsTheRun) {
-  Menu(MenuId::mnuPrintOn);
-  EXPECT_TRUE(MenuChecked(MenuId::mnuPrintOn));
-  EXPECT_FALSE(MenuChecked(MenuId::mnuPrintOff));
-  SetCount(3);
-  Click(ControlId::cmdDoQuickPick);
-  ExpectShowing(3, true);
-  EXPECT_EQ(GetFocus(), c(ControlId::cmdPrint));
-  Menu(MenuId::mnuPrintOff);  // disabled: no notification
-  EXPECT_TRUE(MenuChecked(MenuId::mnuPrintOn));
-  EXPECT_EQ(printer.calls, 0);
-  Click(ControlId::cmdPrint);
-  ASSERT_EQ(printer.printed.size(), 1u);
-  EXPECT_TRUE(IsWindowEnabled(c(ControlId::cmdClear)));
-  Click(ControlId::cmdClear);
-  Menu(MenuId::mnuPrintOff);
-  EXPECT_TRUE(MenuChecked(MenuId::mnuPrintOff));
-  EXPECT_FALSE(MenuChecked(MenuId::mnuPrintOn));
-}
-
-TEST_F(LottoWindowTest, AboutAndAFailedPrintShowTheirMessageBoxes) {
-  const BoxSeen about = CloseMessageBoxOpenedBy([&] { Menu(MenuId::mnuAbout); });
-  EXPECT_TRUE(about.shown);
-  EXPECT_EQ(about.title, "About Drawmate Zuvivad for Windows 95");
-  EXPECT_EQ(about.text, "Drawmate Zuvivad for Windows 95 Version 1.0");
-  EXPECT_FALSE(about.warning);
-
-  Menu(MenuId::mnuPrintOn);
-  Click(ControlId::cmdDoQuickPick);
-  printer.refusal = "The printer is stopped.";
-  const BoxSeen failed = CloseMessageBoxOpenedBy([&] { Click(ControlId::cmdPrint); });
-  EXPECT_TRUE(failed.shown);
-  EXPECT_EQ(failed.title, "Drawmate Zuvivad");
-  EXPECT_EQ(failed.text, "The games could not be printed.\n\nThe printer is stopped.");
-  EXPECT_TRUE(failed.warning);
-  EXPECT_TRUE(IsWindowEnabled(c(ControlId::cmdPrint)) && IsWindowEnabled(c(ControlId::cmdClear)));
-  EXPECT_TRUE(window.form().printJob().document().holding());
-}
-
-TEST_F(LottoWindowTest, KeysThroughTheDialogLoop) {
+TEST_F(Win32WindowTest, KeysThroughTheDialogLoop) {
   HWND w = window.hwnd();
   // Tab moves between the enabled buttons only.
   ASSERT_EQ(GetFocus(), c(ControlId::cmdDoQuickPick));
@@ -425,34 +257,23 @@ TEST_F(LottoWindowTest, KeysThroughTheDialogLoop) {
   EXPECT_EQ(platform.ended, 1);
 }
 
-TEST_F(LottoWindowTest, ClosingTheWindowDropsTheJobAndDoesNotEndTheProgram) {
-  Menu(MenuId::mnuPrintOn);
-  Click(ControlId::cmdDoQuickPick);
-  ASSERT_TRUE(window.form().printJob().document().holding());
+TEST_F(Win32WindowTest, ClosingTheWindowEndsTheMessageLoop) {
   SendMessageW(window.hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(window.form().printJob().document().holding());
-  EXPECT_EQ(printer.calls, 0);
-  EXPECT_EQ(platform.ended, 0);
-  // The closed window ends the message loop.
   MSG message;
   EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
-TEST_F(LottoWindowTest, CentredFromTheScreenAndTheOuterSize) {
+// Form_Load's place, in twips, lands on the pixel it names.
+TEST_F(Win32WindowTest, TheWindowStandsOnThePixelsOfItsPlace) {
   RECT outer;
   GetWindowRect(window.hwnd(), &outer);
-  const double dpi = window.dpi();
-  const double height = PixelsToTwipsAtDpi(outer.bottom - outer.top, unsigned(dpi));
-  const double width = PixelsToTwipsAtDpi(outer.right - outer.left, unsigned(dpi));
-  EXPECT_EQ(window.Top(), static_cast<float>(14400 / 2.0 - height / 2.0));
-  EXPECT_EQ(window.Left(), static_cast<float>(19200 / 2.0 - width / 2.0));
-  EXPECT_EQ(outer.left, TwipsToPixelsAtDpi(window.Left(), unsigned(dpi)));
-  EXPECT_EQ(outer.top, TwipsToPixelsAtDpi(window.Top(), unsigned(dpi)));
+  EXPECT_EQ(outer.left, TwipsToPixelsAtDpi(window.Left(), window.dpi()));
+  EXPECT_EQ(outer.top, TwipsToPixelsAtDpi(window.Top(), window.dpi()));
 }
 
 // The flag fills the client area from its top-left corner, at its size in
 // twips, and is still there when the window paints again.
-TEST_F(LottoWindowTest, ShowsTheFlagAtTheTopLeftCornerAndPaintsItAgain) {
+TEST_F(Win32WindowTest, ShowsTheFlagAtTheTopLeftCornerAndPaintsItAgain) {
   HWND w = window.hwnd();
   auto* flag = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
                                                MAKEINTRESOURCEW(DRAWMATE_IDB_FLAG), IMAGE_BITMAP, 0,
@@ -494,7 +315,7 @@ TEST_F(LottoWindowTest, ShowsTheFlagAtTheTopLeftCornerAndPaintsItAgain) {
   DeleteObject(flag);
 }
 
-TEST_F(LottoWindowTest, TheCountAndTheScrollBarAreNamedByTheirLabel) {
+TEST_F(Win32WindowTest, TheCountAndTheScrollBarAreNamedByTheirLabel) {
   ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
   for (ControlId id : {ControlId::txtHowMany, ControlId::hsbHowMany}) {
     SCOPED_TRACE(DesignOf(id).name);

@@ -1,0 +1,107 @@
+// The behaviour table on the toolkit of plain values. The driver does what a
+// toolkit does between the user and the handlers: a disabled control or item
+// delivers nothing, a click on a button gives it the focus, the scroll bar
+// keeps to its range and tells Change only when its value changed.
+#include <algorithm>
+
+#include "tests/ui/core/fake_toolkit.h"
+#include "tests/ui/core/window_conformance.h"
+#include "ui/core/frm_lotto_handlers.h"
+
+namespace drawmate::testing {
+namespace {
+
+class FakeWindowDriver final : public WindowDriver {
+ public:
+  explicit FakeWindowDriver(WindowWorld& world)
+      : handlers_(toolkit_, world.source, world.printer, world.platform) {
+    handlers_.Form_Load();
+    toolkit_.focus = DesignOf(kFirstFocus).name;
+  }
+
+  void Click(ControlId id) override {
+    FakeControl& c = toolkit_.control(id);
+    if (!c.enabled) return;
+    toolkit_.focus = c.name;
+    if (DesignOf(id).kind == ControlKind::kOptionButton) toolkit_.Select(id);
+    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id)) {
+      (handlers_.*click)();
+    }
+  }
+  void Choose(MenuId id) override {
+    if (!toolkit_.menu(id).enabled) return;
+    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id)) {
+      (handlers_.*click)();
+    }
+  }
+  void Arrow(int step) override {
+    FakeControl& bar = toolkit_.control(ControlId::hsbHowMany);
+    if (!bar.enabled) return;
+    const int to = std::clamp(bar.value + step, kHowManyScroll.min, kHowManyScroll.max);
+    if (to == bar.value) return;
+    bar.value = to;
+    handlers_.hsbHowMany_Change();
+  }
+  void Drag(int value) override {
+    FakeControl& bar = toolkit_.control(ControlId::hsbHowMany);
+    if (!bar.enabled) return;
+    if (!drag_start_) drag_start_ = bar.value;
+    bar.value = value;
+    handlers_.hsbHowMany_Scroll();
+  }
+  void Release() override {
+    if (!drag_start_) return;
+    const int start = *drag_start_;
+    drag_start_.reset();
+    if (toolkit_.control(ControlId::hsbHowMany).value != start) handlers_.hsbHowMany_Change();
+  }
+  void Close() override { handlers_.Form_Terminate(); }
+
+  ControlSeen Seen(ControlId id) override { return SeenOf(toolkit_.control(id)); }
+  int RowCount() override { return static_cast<int>(toolkit_.rows.size()); }
+  ControlSeen Row(int k) override { return SeenOf(*toolkit_.rows.at(static_cast<std::size_t>(k))); }
+  PixelPoint RowPixels(int k) override {
+    const FakeControl& row = *toolkit_.rows.at(static_cast<std::size_t>(k));
+    return {Pixels(row.left), Pixels(row.top)};
+  }
+  double TwipsPerPixel() override { return toolkit_.TwipsPerPixel(); }
+  int Pixels(double twips) override { return TwipsToPixels(twips, TwipsPerPixel()); }
+  bool MenuEnabled(MenuId id) override { return toolkit_.menu(id).enabled; }
+  bool MenuChecked(MenuId id) override { return toolkit_.menu(id).checked; }
+  std::optional<ControlId> Focus() override {
+    for (const ControlDesign& d : kControlDesigns) {
+      if (toolkit_.focus == d.name) return d.id;
+    }
+    return std::nullopt;
+  }
+  std::vector<Message> TakeMessages() override {
+    std::vector<Message> taken(toolkit_.messages.begin() + static_cast<std::ptrdiff_t>(taken_),
+                               toolkit_.messages.end());
+    taken_ = toolkit_.messages.size();
+    return taken;
+  }
+  TwipSize OuterSize() override { return toolkit_.WindowOuterSize(); }
+  TwipPoint WindowPlace() override { return {toolkit_.left, toolkit_.top}; }
+  int MaxID() override { return handlers_.MaxID; }
+  const PrintJob& Job() override { return handlers_.printJob(); }
+
+ private:
+  static ControlSeen SeenOf(const FakeControl& c) {
+    return {c.enabled, c.visible, c.caption, c.value};
+  }
+
+  FakeToolkit toolkit_;
+  FrmLottoHandlers handlers_;
+  std::optional<int> drag_start_;
+  std::size_t taken_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDriver> MakeWindowDriver(WindowWorld& world) {
+  return std::make_unique<FakeWindowDriver>(world);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fake, WindowConformance, ConformanceCases(), ConformanceCaseName);
+
+}  // namespace drawmate::testing

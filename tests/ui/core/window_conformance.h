@@ -1,0 +1,149 @@
+// One table of the window's behaviour, for every toolkit: what a user does,
+// and what the user can see after it (which controls are enabled, visible and
+// what they say, the rows, the check marks, the focus, the message boxes, the
+// job held or printed). Each toolkit's suite runs the whole table through a
+// WindowDriver of its own, which works its window as a user would (a click on
+// a button, a menu command, the scroll bar's arrows and thumb, the close box)
+// and reads what the window shows.
+//
+//   // in a toolkit's suite:
+//   std::unique_ptr<WindowDriver> MakeWindowDriver(WindowWorld& world) { ... }
+//   INSTANTIATE_TEST_SUITE_P(Qt, WindowConformance, ConformanceCases(), ConformanceCaseName);
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/lottery_random_source.h"
+#include "print/print_job.h"
+#include "tests/support/recording_printer.h"
+#include "tests/support/scripted_source.h"
+#include "tests/support/test_platform.h"
+#include "ui/core/form_toolkit.h"
+
+namespace drawmate::testing {
+
+// What lies outside the window: the clock and the generator, the printer and
+// the screen.
+struct WindowWorld {
+  explicit WindowWorld(TwipSize screen) : platform(screen) {}
+
+  FrozenClock clock{1'700'000'000'000'000'000u};
+  LotteryRandomSource source{clock, {11, 22, 33, 44}};
+  RecordingPrinter printer;
+  TestPlatform platform;
+};
+
+// A control as the user sees it. The caption is the text as the toolkit holds
+// it (an access key may still carry its "&").
+struct ControlSeen {
+  bool enabled = false;
+  bool visible = false;
+  std::string caption;
+  int value = 0;  // an option: 1 when chosen; the scroll bar: its position
+  friend bool operator==(const ControlSeen&, const ControlSeen&) = default;
+};
+
+struct PixelPoint {
+  int x = 0, y = 0;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+class WindowDriver {
+ public:
+  virtual ~WindowDriver() = default;
+
+  // What the user does. A disabled control or menu item takes nothing.
+  virtual void Click(ControlId id) = 0;
+  virtual void Choose(MenuId id) = 0;
+  // The scroll bar's right (+1) or left (-1) arrow, once.
+  virtual void Arrow(int step) = 0;
+  // The scroll bar's thumb held and moved to `value`; Release lets it go.
+  virtual void Drag(int value) = 0;
+  virtual void Release() = 0;
+  // The close box of the window's frame: the window is gone after it.
+  virtual void Close() = 0;
+
+  // What the user sees.
+  virtual ControlSeen Seen(ControlId id) = 0;
+  virtual int RowCount() = 0;  // the label array, row 0 included
+  virtual ControlSeen Row(int k) = 0;
+  virtual PixelPoint RowPixels(int k) = 0;  // where row k stands in the client area
+  virtual double TwipsPerPixel() = 0;       // the window's own ratio
+  virtual int Pixels(double twips) = 0;     // at that ratio
+  virtual bool MenuEnabled(MenuId id) = 0;
+  virtual bool MenuChecked(MenuId id) = 0;
+  virtual std::optional<ControlId> Focus() = 0;
+  // The message boxes shown since the last call; each was closed with OK.
+  virtual std::vector<Message> TakeMessages() = 0;
+  virtual TwipSize OuterSize() = 0;
+  // Where Form_Load put the window on the screen, in twips.
+  virtual TwipPoint WindowPlace() = 0;
+
+  // The handlers behind the window.
+  virtual int MaxID() = 0;
+  virtual const PrintJob& Job() = 0;
+};
+
+// Each toolkit's suite defines it: its window in `world`, shown and active.
+std::unique_ptr<WindowDriver> MakeWindowDriver(WindowWorld& world);
+
+struct Action {
+  enum class Kind { kNothing, kClick, kChoose, kArrow, kDrag, kRelease, kClose, kRefuse, kAccept };
+  Kind kind = Kind::kNothing;
+  ControlId control = ControlId::cmdDoQuickPick;
+  MenuId menu = MenuId::mnuAbout;
+  int number = 0;
+  std::string reason = {};  // the printer's refusal
+};
+
+enum class Phase { kReady, kShowing };
+
+// What must hold after an action; what is left out is not looked at, except
+// the message boxes: a step that names none must show none.
+struct Expected {
+  std::optional<Phase> phase = std::nullopt;
+  std::optional<int> rows = std::nullopt;         // MaxID, and as many valid rows at their places
+  std::optional<GameKind> games = std::nullopt;   // the game of the rows on show
+  std::optional<GameKind> chosen = std::nullopt;  // the option selected
+  std::optional<int> count = std::nullopt;        // the scroll bar's position
+  std::optional<std::string> count_text = std::nullopt;
+  std::optional<bool> printing = std::nullopt;  // the check marks of Printing On and Off
+  std::optional<ControlId> focus = std::nullopt;
+  std::optional<Message> message = std::nullopt;
+  std::optional<bool> holding = std::nullopt;       // the print document holds a run
+  std::optional<int> printed = std::nullopt;        // documents the printer took
+  std::optional<int> printer_calls = std::nullopt;  // documents handed to it, refused ones too
+  bool printed_as_shown = false;  // the last document: the header and the rows on show
+  bool printed_what_was_held = false;
+  std::optional<int> ended = std::nullopt;  // times the program was ended
+  bool as_designed = false;                 // every control and menu item as the design starts it
+  bool unchanged = false;                   // nothing the user sees changed
+  bool centred = false;                     // Form_Load's place for the screen and the outer size
+};
+
+struct Step {
+  Action action;
+  Expected expected;
+};
+
+struct ConformanceCase {
+  std::string name;
+  std::vector<Step> steps = {};
+  TwipSize screen = {19200, 14400};  // {0, 0}: exactly as large as the window
+
+  friend void PrintTo(const ConformanceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const std::vector<ConformanceCase>& ConformanceCaseList();
+inline auto ConformanceCases() { return ::testing::ValuesIn(ConformanceCaseList()); }
+std::string ConformanceCaseName(const ::testing::TestParamInfo<ConformanceCase>& info);
+
+class WindowConformance : public ::testing::TestWithParam<ConformanceCase> {};
+
+}  // namespace drawmate::testing

@@ -1,0 +1,143 @@
+// The behaviour table on the Qt window, worked with the mouse on its buttons
+// and on the scroll bar's arrows, its menu actions and its close box.
+#include <QMenu>
+#include <QStyleOptionSlider>
+
+#include "tests/ui/core/window_conformance.h"
+#include "tests/ui/qt/window_test_support.h"
+
+namespace drawmate::testing {
+namespace {
+
+class QtWindowDriver final : public WindowDriver {
+ public:
+  explicit QtWindowDriver(WindowWorld& world)
+      : window_(std::make_unique<frmLotto>(world.source, world.printer, world.platform)) {
+    window_->show();
+    window_->activateWindow();
+    (void)QTest::qWaitForWindowActive(window_.get());
+  }
+
+  void Click(ControlId id) override {
+    Act([&] { QTest::mouseClick(WidgetOf(id), Qt::LeftButton); });
+  }
+  void Choose(MenuId id) override {
+    Act([&] { ActionOf(id)->trigger(); });
+  }
+  void Arrow(int step) override {
+    QScrollBar* bar = window_->hsbHowMany;
+    const QStyleOptionSlider option = ScrollBarOption();
+    const QRect arrow = bar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &option,
+        step > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+    Act([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center()); });
+  }
+  // As the thumb moves under a dragging mouse; a disabled bar is never dragged.
+  void Drag(int value) override {
+    QScrollBar* bar = window_->hsbHowMany;
+    if (!bar->isEnabled()) return;
+    bar->setSliderDown(true);
+    Act([&] { bar->setSliderPosition(value); });
+  }
+  void Release() override {
+    Act([&] { window_->hsbHowMany->setSliderDown(false); });
+  }
+  // Closed, the program's last window goes: the application deletes it.
+  void Close() override {
+    Act([&] { window_->close(); });
+    window_.reset();
+  }
+
+  ControlSeen Seen(ControlId id) override { return SeenOf(WidgetOf(id)); }
+  int RowCount() override { return static_cast<int>(window_->lblSet.size()); }
+  ControlSeen Row(int k) override { return SeenOf(RowWidget(k)); }
+  PixelPoint RowPixels(int k) override {
+    const QPoint at = RowWidget(k)->geometry().topLeft();
+    return {at.x(), at.y()};
+  }
+  double TwipsPerPixel() override { return TwipsPerPixelOf(window_.get()); }
+  int Pixels(double twips) override { return TwipsToPixels(window_.get(), twips); }
+  bool MenuEnabled(MenuId id) override { return ActionOf(id)->isEnabled(); }
+  bool MenuChecked(MenuId id) override { return ActionOf(id)->isChecked(); }
+  std::optional<ControlId> Focus() override {
+    const QWidget* focus = QApplication::focusWidget();
+    for (const ControlDesign& d : kControlDesigns) {
+      if (focus && focus == WidgetOf(d.id)) return d.id;
+    }
+    return std::nullopt;
+  }
+  std::vector<Message> TakeMessages() override { return std::exchange(messages_, {}); }
+  TwipSize OuterSize() override {
+    const QSizeF outer = QSizeF(window_->frameGeometry().size()) * TwipsPerPixelOf(window_.get());
+    return {outer.width(), outer.height()};
+  }
+  TwipPoint WindowPlace() override { return {window_->Left(), window_->Top()}; }
+  int MaxID() override { return window_->MaxID; }
+  const PrintJob& Job() override { return window_->printJob(); }
+
+ private:
+  // Runs what the user does, closing with OK the message box it opens.
+  void Act(const std::function<void()>& act) {
+    const BoxSeen box = CloseMessageBoxOpenedBy(act);
+    if (!box.shown) return;
+    messages_.push_back(
+        {box.text.toStdString(), box.title.toStdString(),
+         box.icon == QMessageBox::Warning ? Message::Icon::kWarning : Message::Icon::kInformation});
+  }
+
+  QWidget* WidgetOf(ControlId id) const {
+    frmLotto& w = *window_;
+    const std::array<QWidget*, kControlCount> widgets = {
+        w.cmdDoQuickPick, w.cmdPrint, w.cmdClear,   w.cmdExit,    w.opt6,      w.opt5,
+        w.opt4,           w.opt3,     w.lblHowMany, w.txtHowMany, w.lblSet[0], w.hsbHowMany};
+    return widgets[static_cast<std::size_t>(id)];
+  }
+  QLabel* RowWidget(int k) const { return window_->lblSet.at(static_cast<std::size_t>(k)); }
+  QAction* ActionOf(MenuId id) const {
+    return window_->findChild<QAction*>(QString::fromUtf8(DesignOf(id).name));
+  }
+
+  static ControlSeen SeenOf(const QWidget* w) {
+    ControlSeen seen{w->isEnabled(), w->isVisible(), {}, 0};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+      seen.caption = button->text().toStdString();
+      seen.value = button->isChecked() ? 1 : 0;
+    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      seen.caption = label->text().toStdString();
+    } else if (const auto* box = qobject_cast<const TextBox*>(w)) {
+      seen.caption = box->text().toStdString();
+    } else if (const auto* bar = qobject_cast<const QScrollBar*>(w)) {
+      seen.value = bar->value();
+    }
+    return seen;
+  }
+
+  QStyleOptionSlider ScrollBarOption() const {
+    const QScrollBar* bar = window_->hsbHowMany;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return option;
+  }
+
+  std::unique_ptr<frmLotto> window_;
+  std::vector<Message> messages_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDriver> MakeWindowDriver(WindowWorld& world) {
+  return std::make_unique<QtWindowDriver>(world);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt, WindowConformance, ConformanceCases(), ConformanceCaseName);
+
+}  // namespace drawmate::testing

@@ -1,0 +1,129 @@
+// The behaviour table on the Win32 window, worked with the messages that its
+// controls and menu send when used: a button clicked (BM_CLICK), a menu
+// command, the scroll bar's arrow and thumb requests, the close box's WM_CLOSE.
+#include <windows.h>
+
+#include <cstring>
+
+#include "base/twips.h"
+#include "tests/ui/core/window_conformance.h"
+#include "tests/ui/win32/win32_window_test_support.h"
+#include "ui/win32/win32_frm_lotto.h"
+
+namespace drawmate::testing {
+namespace {
+
+using win32::Win32FrmLotto;
+
+class Win32WindowDriver final : public WindowDriver {
+ public:
+  explicit Win32WindowDriver(WindowWorld& world)
+      : window_(GetModuleHandleW(nullptr), world.source, world.printer, world.platform) {
+    window_.Show(SW_SHOWNORMAL);
+    SetForegroundWindow(window_.hwnd());
+    Pump(window_.hwnd());
+  }
+
+  // The system gives a disabled control no mouse input; BM_CLICK, sent
+  // straight to the control, would press it all the same.
+  void Click(ControlId id) override {
+    HWND control = window_.control(id);
+    if (!IsWindowEnabled(control)) return;
+    Act([&] { SendMessageW(control, BM_CLICK, 0, 0); });
+  }
+  void Choose(MenuId id) override {
+    Act([&] { SendMessageW(window_.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(id), 0); });
+  }
+  void Arrow(int step) override { Scroll(step > 0 ? SB_LINERIGHT : SB_LINELEFT, 0); }
+  void Drag(int value) override {
+    dragged_to_ = value;
+    Scroll(SB_THUMBTRACK, value);
+  }
+  void Release() override { Scroll(SB_THUMBPOSITION, dragged_to_); }
+  void Close() override {
+    Act([&] { SendMessageW(window_.hwnd(), WM_CLOSE, 0, 0); });
+    // The closed window ends the message loop; the next window's must not see that.
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+
+  ControlSeen Seen(ControlId id) override { return SeenOf(window_.control(id)); }
+  int RowCount() override { return window_.row_count(); }
+  ControlSeen Row(int k) override { return SeenOf(window_.row(k)); }
+  PixelPoint RowPixels(int k) override {
+    const RECT place = PlaceOf(window_.row(k));
+    return {place.left, place.top};
+  }
+  double TwipsPerPixel() override { return double(kTwipsPerInch) / window_.dpi(); }
+  int Pixels(double twips) override { return TwipsToPixelsAtDpi(twips, window_.dpi()); }
+  bool MenuEnabled(MenuId id) override { return !(MenuState(id) & (MF_GRAYED | MF_DISABLED)); }
+  bool MenuChecked(MenuId id) override { return MenuState(id) & MF_CHECKED; }
+  std::optional<ControlId> Focus() override {
+    HWND focus = GetFocus();
+    for (const ControlDesign& d : kControlDesigns) {
+      if (focus && focus == window_.control(d.id)) return d.id;
+    }
+    return std::nullopt;
+  }
+  std::vector<Message> TakeMessages() override { return std::exchange(messages_, {}); }
+  TwipSize OuterSize() override {
+    RECT outer;
+    GetWindowRect(window_.hwnd(), &outer);
+    return {PixelsToTwipsAtDpi(outer.right - outer.left, window_.dpi()),
+            PixelsToTwipsAtDpi(outer.bottom - outer.top, window_.dpi())};
+  }
+  TwipPoint WindowPlace() override { return {window_.Left(), window_.Top()}; }
+  int MaxID() override { return window_.form().MaxID; }
+  const PrintJob& Job() override { return window_.form().printJob(); }
+
+ private:
+  // Runs what the user does through the dialog loop, closing with OK the
+  // message box it opens.
+  void Act(const std::function<void()>& act) {
+    const BoxSeen box = CloseMessageBoxOpenedBy([&] {
+      act();
+      Pump(window_.hwnd());
+    });
+    if (!box.shown) return;
+    messages_.push_back(
+        {box.text, box.title, box.warning ? Message::Icon::kWarning : Message::Icon::kInformation});
+  }
+  void Scroll(int request, int thumb) {
+    Act([&] {
+      SendMessageW(window_.hwnd(), WM_HSCROLL, MAKEWPARAM(request, thumb),
+                   reinterpret_cast<LPARAM>(window_.control(ControlId::hsbHowMany)));
+    });
+  }
+  UINT MenuState(MenuId id) {
+    return GetMenuState(window_.menu(), UINT(Win32FrmLotto::MenuCommand(id)), MF_BYCOMMAND);
+  }
+
+  static ControlSeen SeenOf(HWND control) {
+    ControlSeen seen{IsWindowEnabled(control) != FALSE, IsWindowVisible(control) != FALSE, {}, 0};
+    const std::string kind = ClassOf(control);
+    if (_stricmp(kind.c_str(), "ScrollBar") == 0) {
+      seen.value = GetScrollPos(control, SB_CTL);
+      return seen;
+    }
+    seen.caption = TextOf(control);
+    if (_stricmp(kind.c_str(), "Button") == 0 &&
+        (StyleOf(control) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+      seen.value = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    }
+    return seen;
+  }
+
+  Win32FrmLotto window_;
+  std::vector<Message> messages_;
+  int dragged_to_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDriver> MakeWindowDriver(WindowWorld& world) {
+  return std::make_unique<Win32WindowDriver>(world);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, WindowConformance, ConformanceCases(), ConformanceCaseName);
+
+}  // namespace drawmate::testing

@@ -1,0 +1,83 @@
+#include "tests/ui/win32/win32_window_test_support.h"
+
+#include <cctype>
+
+#include "base/wide_text_windows.h"
+
+namespace drawmate::testing {
+
+std::string TextOf(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), int(text.size()))));
+  return Narrowed(text);
+}
+
+std::string ClassOf(HWND hwnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  return Narrowed(name);
+}
+
+RECT PlaceOf(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+void Pump(HWND dialog) {
+  MSG message;
+  for (int rounds = 0; rounds < 3; ++rounds) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (IsDialogMessageW(dialog, &message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    Sleep(10);
+  }
+}
+
+void Key(HWND dialog, WPARAM key, bool alt) {
+  HWND target = GetFocus() ? GetFocus() : dialog;
+  const LPARAM context = alt ? (LPARAM(1) << 29) : 0;
+  PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, context | 1);
+  if (alt) PostMessageW(target, WM_SYSCHAR, WPARAM(std::tolower(int(key))), context | 1);
+  PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, context | (LPARAM(3) << 30) | 1);
+  Pump(dialog);
+}
+
+namespace {
+
+BoxSeen* g_box = nullptr;
+
+void CALLBACK CloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM) -> BOOL {
+        if (ClassOf(hwnd) != "#32770" || !IsWindowVisible(hwnd)) return TRUE;
+        g_box->shown = true;
+        g_box->title = TextOf(hwnd);
+        g_box->text = TextOf(GetDlgItem(hwnd, 0xFFFF));  // the message text
+        // The icon beside the text: the warning's differs from the information's.
+        const HICON icon =
+            reinterpret_cast<HICON>(SendDlgItemMessageW(hwnd, 0x0440, STM_GETICON, 0, 0));
+        g_box->warning = icon == LoadIconW(nullptr, IDI_WARNING);
+        PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+        return FALSE;
+      },
+      0);
+}
+
+}  // namespace
+
+BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act) {
+  BoxSeen seen;
+  g_box = &seen;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseTheBox);
+  act();
+  KillTimer(nullptr, timer);
+  g_box = nullptr;
+  return seen;
+}
+
+}  // namespace drawmate::testing

@@ -1,0 +1,32 @@
+// What the Win32 window's suites share: reading a window's text, class and
+// place, running the queue through the dialog loop as the program's own loop
+// does, keys, and closing the message box that an action opens.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace drawmate::testing {
+
+std::string TextOf(HWND hwnd);
+std::string ClassOf(HWND hwnd);
+inline LONG_PTR StyleOf(HWND hwnd) { return GetWindowLongPtrW(hwnd, GWL_STYLE); }
+// A control's place in its parent's client area, in pixels.
+RECT PlaceOf(HWND control);
+
+// Runs what is queued, through the dialog loop as the program's own loop does.
+void Pump(HWND dialog);
+// A key pressed and let go on the control that has the focus.
+void Key(HWND dialog, WPARAM key, bool alt = false);
+
+struct BoxSeen {
+  bool shown = false;
+  std::string title, text;
+  bool warning = false;
+};
+// Runs `act`, closing with OK the message box it opens.
+BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
+
+}  // namespace drawmate::testing
