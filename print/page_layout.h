@@ -1,11 +1,22 @@
-// The layout rules of a printed page, written once for every printer device:
-// a device measures its font and its page, and draws what this walk tells it.
+// The rule of the printed page, written once for every printer device and
+// applied here. A device measures its font and its page into PageMetrics and
+// draws what LayOutDocument tells it:
+// - places are twips from the top-left corner of the printable area, turned
+//   into device units through the device's resolution;
+// - the text is in a fixed-pitch font at 12 point, ten characters to the inch
+//   as a printer's own default is, so that a print column is one character
+//   wide and the columns of successive games line up whatever their numbers;
+// - Tab(n) moves to print column n (column 1 at the left edge), one average
+//   character width per column; a Tab to a column the text has already passed
+//   leaves one space and keeps to the line;
+// - a line advances by the font's line spacing, and a line of text that would
+//   pass the bottom starts a new page at its top, unless it is already the
+//   first line of its page; empty lines never start a page, so no page is
+//   left blank at the end.
 //
 //   PageMetrics metrics{...};              // from the device's resolution and font
 //   MyPageSurface surface(device);         // draws text, starts pages
 //   bool done = LayOutDocument(document, metrics, surface);
-//
-// Places are in device units from the top-left corner of the printable area.
 #pragma once
 
 #include <string>
@@ -33,11 +44,8 @@ class PageSurface {
   virtual bool NewPage() = 0;
 };
 
-// Tab(n) moves to print column n (column 1 at the left edge); a Tab to a column
-// the text has already passed leaves one space and keeps to the line. A line of
-// text that would pass the bottom starts a new page at its top, unless it is
-// already the first line of its page; empty lines never start a page, so no
-// page is left blank at the end. Returns false when the surface failed.
+// Places are in device units from the top-left corner of the printable area.
+// Returns false when the surface failed.
 bool LayOutDocument(const HeldDocument& document, const PageMetrics& metrics, PageSurface& surface);
 
 }  // namespace drawmate
