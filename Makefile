@@ -1,67 +1,58 @@
 # The project's commands. Each installs only the Debian packages it needs
-# (scripts/install-deps SET), then configures and builds; `make build` only builds.
+# (scripts/install-deps SET), then runs one workflow of CMakePresets.json:
+# configure, build and, as the workflow says, test and package.
+# `make build` only builds.
 .PHONY: all build run test lint windows bench package clean
 
 JOBS ?= $(shell nproc)
+# Every build step of every workflow builds on JOBS processors.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 DEPS = scripts/install-deps
-# The program alone: the benchmarks need packages that building it does not.
-RELEASE = cmake --preset release -DDRAWMATE_BUILD_BENCH=OFF
 
 all:
 	$(DEPS) program
 	$(MAKE) build
 
 build:
-	$(RELEASE)
-	cmake --build --preset release -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release
 
 run: all
 	build/release/app/drawmate-zuvivad
 
-# One line per suite: a preset joins the run with its own configure, build and ctest.
+# One line per suite: the dev build, the sanitizer build, and the Windows
+# programs under Wine (whose workflow then makes the zip and the installer).
 test:
 	$(DEPS) test windows
-	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS)
-	ctest --preset dev
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
-	$(MAKE) windows
-	ctest --preset windows
+	cmake --workflow --preset dev
+	cmake --workflow --preset asan
+	cmake --workflow --preset windows
 
 # clang-tidy over every source the dev build compiles (.clang-tidy holds the checks).
 lint:
 	$(DEPS) lint
 	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS)
+	cmake --build --preset dev
 	run-clang-tidy -p build/dev -quiet -j $(JOBS) '^$(CURDIR)/(app|base|bench|engine|print|tests|tools|ui)/'
 
 # The Windows programs, cross-built with MinGW-w64 (tested under Wine by `make test`),
 # with the zip and the installer that a Windows user downloads.
 windows:
 	$(DEPS) windows
-	cmake --preset windows
-	cmake --build --preset windows -j $(JOBS)
-	cd build/windows && cpack
+	cmake --workflow --preset windows-package
 	@ls build/windows/drawmate-zuvivad-*-win64.*
 
 # The Windows start-up and the window's memory over many runs are measured
 # under Wine too: only the programs they run are built, in the Windows build's folder.
 bench:
 	$(DEPS) bench
-	cmake --preset release -DDRAWMATE_BUILD_BENCH=ON
-	cmake --build --preset release -j $(JOBS)
-	cmake --preset windows
-	cmake --build --preset windows -j $(JOBS) --target drawmate-zuvivad minimal_window \
-	  minimal_controls_window window_memory_growth static_font_growth
+	cmake --workflow --preset bench
+	cmake --workflow --preset windows-bench
 	bench/run-benchmarks build/release build/windows
 
 package:
 	$(DEPS) package
-	$(RELEASE)
-	cmake --build --preset release -j $(JOBS)
-	cd build/release && cpack -G DEB
+	cmake --workflow --preset deb
 	@ls build/release/*.deb
 
 clean:
