@@ -1,6 +1,6 @@
 #include "base/wide_text_windows.h"
 
-#include "engine/narrow.h"
+#include "base/narrow.h"
 
 namespace drawmate {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/narrow.h"
+#include "base/narrow.h"
 
 namespace drawmate {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/narrow.h"
+#include "base/narrow.h"
 
 namespace drawmate {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "base/narrow.h"
 #include "engine/draw_pick_set.h"
-#include "engine/narrow.h"
 #include "engine/pick_text.h"
 
 namespace drawmate {

@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include "base/narrow.h"
 #include "engine/lottery_random_source.h"
-#include "engine/narrow.h"
 #include "engine/pick_text.h"
 #include "tests/support/game_checks.h"
 #include "tests/support/recording_printer.h"
@@ -53,6 +53,13 @@ struct FormUnderTest {
       : toolkit(outer), platform(screen) {}
 
   void SetCount(int n) { toolkit.control(ControlId::hsbHowMany).value = n; }
+  // A run of `games` with printing on, and the log started afresh after it.
+  void RunWithPrintingOn(int games) {
+    form.mnuPrintOn_Click();
+    SetCount(games);
+    form.cmdDoQuickPick_Click();
+    toolkit.log.clear();
+  }
   FakeControl& c(ControlId id) { return toolkit.control(id); }
   FakeMenuItem& m(MenuId id) { return toolkit.menu(id); }
 
@@ -140,10 +147,7 @@ TEST(HandlersTest, RunLocksInOrderThenShowsEachRowBeforeItsCaption) {
 
 TEST(HandlersTest, ClearUnloadsHighestFirstThenEmptiesRowZeroThenUnlocksInOrder) {
   FormUnderTest t;
-  t.form.mnuPrintOn_Click();
-  t.SetCount(20);
-  t.form.cmdDoQuickPick_Click();
-  t.toolkit.log.clear();
+  t.RunWithPrintingOn(20);
   t.form.cmdClear_Click();
 
   Log expected = {"cmdPrint.Enabled=0", "cmdClear.Enabled=0"};
@@ -173,10 +177,7 @@ TEST(HandlersTest, RunWithNoGameChosenShowsNoRowAndClearStillEmptiesRowZero) {
 
 TEST(HandlersTest, PrintLocksClearAndShowsTheBusyPointerWhileTheJobGoes) {
   FormUnderTest t;
-  t.form.mnuPrintOn_Click();
-  t.SetCount(20);
-  t.form.cmdDoQuickPick_Click();
-  t.toolkit.log.clear();
+  t.RunWithPrintingOn(20);
   t.form.cmdPrint_Click();
   EXPECT_EQ(t.toolkit.log, (Log{"cmdClear.Enabled=0", "Busy", "NotBusy", "cmdClear.Enabled=1"}));
   // The job goes by the run's name in the print queue.
@@ -197,14 +198,12 @@ TEST(HandlersTest, PrintingOffClearsOneCheckMarkThenSetsTheOther) {
 // over a window whose Clear is dead.
 TEST(HandlersTest, AFailedPrintWarnsOnlyOnceClearIsBack) {
   FormUnderTest t;
-  t.form.mnuPrintOn_Click();
-  t.form.cmdDoQuickPick_Click();
+  t.RunWithPrintingOn(1);
   t.printer.refusal = "The printer is stopped.";
   t.form.cmdPrint_Click();
   ASSERT_EQ(t.toolkit.messages.size(), 1u);
   EXPECT_EQ(Only(t.toolkit.log, {"cmdClear", "Message"}),
-            (Log{"cmdClear.Enabled=1", "cmdClear.Enabled=0", "cmdClear.Enabled=1",
-                 "Message Drawmate Zuvivad"}));
+            (Log{"cmdClear.Enabled=0", "cmdClear.Enabled=1", "Message Drawmate Zuvivad"}));
 }
 
 // A text box that no user can type in: the run takes the scroll bar's count,

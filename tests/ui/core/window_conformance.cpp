@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "engine/narrow.h"
+#include "base/narrow.h"
 #include "engine/pick_text.h"
 #include "tests/support/game_checks.h"
 

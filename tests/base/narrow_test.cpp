@@ -1,4 +1,4 @@
-#include "engine/narrow.h"
+#include "base/narrow.h"
 
 #include <gtest/gtest.h>
 
