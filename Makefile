@@ -1,6 +1,7 @@
 # The project's commands. Each installs only the Debian packages it needs
-# (scripts/install-deps SET), then runs one workflow of CMakePresets.json:
-# configure, build and, as the workflow says, test and package.
+# (scripts/install-deps SET), then configures and builds with a preset of
+# CMakePresets.json; a command that also tests or packages runs a workflow
+# preset, which configures, builds, tests and packages in one line.
 # `make build` only builds.
 .PHONY: all build run test lint windows bench package clean
 
