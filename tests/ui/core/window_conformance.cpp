@@ -50,7 +50,8 @@ void AppendArrowsTo(int count, std::vector<Step>& steps) {
 }
 
 ConformanceCase RunOf(GameKind kind, int games) {
-  ConformanceCase c{std::string("a_run_of_") + std::to_string(games) + "_" + GameKindName(kind),
+  ConformanceCase c{std::string("a_run_of_") + std::to_string(games) + "_" + GameKindName(kind) +
+                        (games == 1 ? "_game" : "_games"),
                     {{Click(OptionOf(kind)), {.chosen = kind, .count = 1}}}};
   AppendArrowsTo(games, c.steps);
   c.steps.push_back({Click(ControlId::cmdDoQuickPick),
@@ -66,18 +67,24 @@ ConformanceCase RunOf(GameKind kind, int games) {
 }
 
 ConformanceCase ClearAfterARun() {
-  ConformanceCase c{"clear_takes_the_rows_away_and_keeps_the_count", {}};
+  ConformanceCase c{"clear_takes_the_rows_away_drops_the_job_and_keeps_the_count",
+                    {{Choose(MenuId::mnuPrintOn), {.printing = true}}}};
   AppendArrowsTo(20, c.steps);
-  c.steps.push_back({Click(ControlId::cmdDoQuickPick), {.phase = Phase::kShowing, .rows = 20}});
+  c.steps.push_back(
+      {Click(ControlId::cmdDoQuickPick), {.phase = Phase::kShowing, .rows = 20, .holding = true}});
   c.steps.push_back({Click(ControlId::cmdClear),
                      {.phase = Phase::kReady,
                       .rows = 0,
                       .count = 20,
                       .count_text = " 20",
-                      .focus = ControlId::cmdDoQuickPick}});
+                      .printing = true,
+                      .focus = ControlId::cmdDoQuickPick,
+                      .holding = false,
+                      .printer_calls = 0}});
   // The next run fills from the first place again.
-  c.steps.push_back({Click(ControlId::cmdDoQuickPick),
-                     {.phase = Phase::kShowing, .rows = 20, .games = GameKind::Lotto}});
+  c.steps.push_back(
+      {Click(ControlId::cmdDoQuickPick),
+       {.phase = Phase::kShowing, .rows = 20, .games = GameKind::Lotto, .holding = true}});
   return c;
 }
 
@@ -228,11 +235,11 @@ std::vector<ConformanceCase> AllCases() {
                       .printer_calls = 0,
                       .ended = 0,
                       .as_designed = true}}}});
-  cases.push_back(RunOf(GameKind::Lotto, 1));
-  cases.push_back(RunOf(GameKind::Fantasy5, 10));
-  cases.push_back(RunOf(GameKind::Pick4, 11));
-  cases.push_back(RunOf(GameKind::Pick3, 20));
-  cases.push_back(RunOf(GameKind::Lotto, 20));
+  // Each game at one row, a full first column, the first row of the second
+  // column, and both columns full.
+  for (GameKind kind : kAllGameKinds) {
+    for (int games : {1, 10, 11, 20}) cases.push_back(RunOf(kind, games));
+  }
   cases.push_back(ClearAfterARun());
   cases.push_back(CountFollowsTheScrollBar());
   cases.push_back(PrintingOn());
