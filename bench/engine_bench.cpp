@@ -1,8 +1,9 @@
 // What one game costs, against the floor it stands on: one clock reading and
-// the generator steps that a Lotto game needs, each depending on the one before.
+// one generator step for each number of a Lotto game, each depending on the one before.
 #include <benchmark/benchmark.h>
 
 #include "engine/draw_pick_set.h"
+#include "engine/entropy_seed.h"
 #include "engine/lottery_random_source.h"
 #include "engine/xoshiro256.h"
 
@@ -33,24 +34,34 @@ void BM_ReseedFromClock(benchmark::State& state) {
 }
 BENCHMARK(BM_ReseedFromClock);
 
-// The floor a Lotto game stands on, with the draw's dependencies: one clock
-// reading folded into the state by one SplitMix64 step, then seven values
-// (six numbers and the average redraw), each a step that waits for the one
-// before, mapped to 1..49. Nothing of it can start before the clock is read.
-void BM_LottoFloor_ClockThenSevenDependentValues(benchmark::State& state) {
+// The floor a Lotto game stands on: the work that no way of drawing one can
+// leave out. The draw reads the real-time clock once (SystemClock,
+// CLOCK_REALTIME) and takes one value of xoshiro256** per number, six at the
+// least and 6.33 on average, since a number already placed is drawn again.
+// This is the same clock read and six steps of the same generator, each value
+// kept with DoNotOptimize. The reading goes by one exclusive or into the word
+// that the first value comes from, so that no step can start before the clock
+// is read, as in the draw; the new generator's check for the all-zero state
+// costs next to nothing. Left out, because they belong to how the draw makes
+// its numbers rather than to having six values at all: the reseed's mixing of
+// the reading into all four words, the redraws, turning each value into a
+// number of 1..49 and the check against the numbers already placed. A game
+// pays for those on top of this, and every game takes at least six values.
+void BM_LottoFloor_OneClockReadSixGeneratorSteps(benchmark::State& state) {
   SystemClock clock;
-  std::uint64_t s = 0x9e3779b97f4a7c15u;
+  Xoshiro256StarStar::State words = EntropySeed();
   for (auto _ : state) {
-    s = Xoshiro256StarStar::Mix64(s ^ clock.Nanoseconds());
-    for (int i = 0; i < 7; ++i) {
-      s = Xoshiro256StarStar::Mix64(s + 0x9e3779b97f4a7c15u);
+    words[1] ^= clock.Nanoseconds();
+    Xoshiro256StarStar generator(words);
+    for (int i = 0; i < 6; ++i) {
       // Not const: Benchmark 1.8 and later deprecate DoNotOptimize of a const value.
-      auto number = static_cast<std::int16_t>(1 + ((49 * (s >> 40)) >> 24));
-      benchmark::DoNotOptimize(number);
+      auto value = generator.Next();
+      benchmark::DoNotOptimize(value);
     }
+    words = generator.state();
   }
 }
-BENCHMARK(BM_LottoFloor_ClockThenSevenDependentValues);
+BENCHMARK(BM_LottoFloor_OneClockReadSixGeneratorSteps);
 
 }  // namespace
 }  // namespace drawmate

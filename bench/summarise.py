@@ -12,7 +12,7 @@ import sys
 RATIOS = [
     # (label, numerator, denominator, figure compared)
     ("Lotto game / floor (target 1.3)", "BM_DrawPickSet/0",
-     "BM_LottoFloor_ClockThenSevenDependentValues", "real_time"),
+     "BM_LottoFloor_OneClockReadSixGeneratorSteps", "real_time"),
     ("20 games + Clear / 20 labels (target 2)", "BM_TwentyGamesThenClear/0",
      "BM_TwentyLabelsFloor", "real_time"),
     ("start-up to drawn / text window (target 1.10)", "start-up/drawmate-zuvivad",

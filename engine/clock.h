@@ -18,7 +18,10 @@ class Clock {
 // resolution (1 ns on Linux, 100 ns on Windows).
 class SystemClock final : public Clock {
  public:
-  std::uint64_t Nanoseconds() override;
+  std::uint64_t Nanoseconds() override { return Now(); }
+
+  // The same reading, for a caller that knows it wants the system clock.
+  static std::uint64_t Now();
 };
 
 }  // namespace drawmate

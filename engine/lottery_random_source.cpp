@@ -5,17 +5,10 @@
 
 namespace drawmate {
 
-namespace {
-SystemClock& TheSystemClock() {
-  static SystemClock clock;
-  return clock;
-}
-}  // namespace
-
-LotteryRandomSource::LotteryRandomSource() : LotteryRandomSource(TheSystemClock(), EntropySeed()) {}
+LotteryRandomSource::LotteryRandomSource() : clock_(nullptr), generator_(EntropySeed()) {}
 
 LotteryRandomSource::LotteryRandomSource(Clock& clock, const Xoshiro256StarStar::State& seed)
-    : clock_(clock), generator_(seed) {}
+    : clock_(&clock), generator_(seed) {}
 
 PickSet LotteryRandomSource::DrawGame(GameKind kind) { return DrawPickSetFrom(kind, *this); }
 

@@ -23,7 +23,7 @@ class LotteryRandomSource final : public RandomSource {
   LotteryRandomSource();
   LotteryRandomSource(Clock& clock, const Xoshiro256StarStar::State& seed);
 
-  void ReseedFromClock() override { generator_.Absorb(clock_.Nanoseconds()); }
+  void ReseedFromClock() override { generator_.Absorb(ReadClock()); }
 
   // 24 random bits as k * 2^-24: every value of [0, 1) that a float can hold at
   // that spacing is equally likely, and 1 itself is out of reach.
@@ -39,7 +39,13 @@ class LotteryRandomSource final : public RandomSource {
   std::uint64_t NextWord() { return generator_.Next(); }
 
  private:
-  Clock& clock_;
+  // The system clock is read by a direct call, not through the interface.
+  std::uint64_t ReadClock() {
+    if (clock_ == nullptr) return SystemClock::Now();
+    return clock_->Nanoseconds();
+  }
+
+  Clock* clock_;  // null for the system clock
   Xoshiro256StarStar generator_;
 };
 

@@ -39,6 +39,15 @@ class PickNumbers {
     values_[size_++] = value;
   }
 
+  // Writes `value` at `position` and drops whatever stood after it, so that
+  // the numbers are then the first position + 1. For a draw, which counts its
+  // positions itself and so never reads the size back.
+  void PlaceAt(std::size_t position, std::int16_t value) {
+    if (position >= values_.size()) std::abort();
+    values_[position] = value;
+    size_ = position + 1;
+  }
+
   friend bool operator==(const PickNumbers& a, const PickNumbers& b) {
     return std::ranges::equal(a.view(), b.view());
   }

@@ -10,7 +10,7 @@
 
 namespace drawmate {
 
-std::uint64_t SystemClock::Nanoseconds() {
+std::uint64_t SystemClock::Now() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u +

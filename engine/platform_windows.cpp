@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint64_t kTicksFrom1601To1970 = 116'444'736'000'000'000u;
 }  // namespace
 
-std::uint64_t SystemClock::Nanoseconds() {
+std::uint64_t SystemClock::Now() {
   FILETIME now{};
   GetSystemTimePreciseAsFileTime(&now);
   const std::uint64_t ticks =

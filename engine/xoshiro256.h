@@ -47,10 +47,15 @@ class Xoshiro256StarStar {
   // row (two reseeds within one clock tick) still gives two new states. The four
   // words mix independently, so the CPU overlaps them.
   void Absorb(std::uint64_t input) {
-    ++absorbed_;
-    const std::uint64_t key = input + absorbed_ * kGolden;
-    for (std::size_t i = 0; i < s_.size(); ++i) s_[i] = Mix64(s_[i] ^ (key + i * kGolden));
-    AvoidZeroState();
+    absorbed_offset_ += kGolden;
+    const std::uint64_t key = input + absorbed_offset_;
+    State mixed_in;
+    for (std::size_t i = 0; i < s_.size(); ++i) mixed_in[i] = s_[i] ^ (key + i * kGolden);
+    // Mix64 is a bijection with Mix64(0) = 0, so the new state is all zero
+    // exactly when these four words are: known before the mixing ends.
+    const bool zero_state = (mixed_in[0] | mixed_in[1] | mixed_in[2] | mixed_in[3]) == 0;
+    for (std::size_t i = 0; i < s_.size(); ++i) s_[i] = Mix64(mixed_in[i]);
+    if (zero_state) s_[0] = kGolden;
   }
 
   const State& state() const { return s_; }
@@ -74,7 +79,8 @@ class Xoshiro256StarStar {
   }
 
   State s_;
-  std::uint64_t absorbed_ = 0;
+  // The number of absorbs so far times kGolden (mod 2^64), kept as that product.
+  std::uint64_t absorbed_offset_ = 0;
 };
 
 }  // namespace drawmate
