@@ -53,7 +53,7 @@ class Xoshiro256StarStar {
     for (std::size_t i = 0; i < s_.size(); ++i) mixed_in[i] = s_[i] ^ (key + i * kGolden);
     // Mix64 is a bijection with Mix64(0) = 0, so the new state is all zero
     // exactly when these four words are: known before the mixing ends.
-    const bool zero_state = (mixed_in[0] | mixed_in[1] | mixed_in[2] | mixed_in[3]) == 0;
+    const bool zero_state = IsAllZero(mixed_in);
     for (std::size_t i = 0; i < s_.size(); ++i) s_[i] = Mix64(mixed_in[i]);
     if (zero_state) s_[0] = kGolden;
   }
@@ -74,8 +74,9 @@ class Xoshiro256StarStar {
   static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
   // The all-zero state is the generator's one fixed point.
+  static constexpr bool IsAllZero(const State& s) { return (s[0] | s[1] | s[2] | s[3]) == 0; }
   void AvoidZeroState() {
-    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = kGolden;
+    if (IsAllZero(s_)) s_[0] = kGolden;
   }
 
   State s_;

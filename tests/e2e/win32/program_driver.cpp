@@ -30,23 +30,14 @@
 #include <vector>
 
 #include "base/wide_text_windows.h"
+#include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/resource_ids.h"
 
 namespace {
 
 using drawmate::Narrowed;
-
-std::string TextOf(HWND hwnd) {
-  wchar_t text[256] = {};
-  GetWindowTextW(hwnd, text, 256);
-  return Narrowed(text);
-}
-
-std::string ClassOf(HWND hwnd) {
-  wchar_t name[64] = {};
-  GetClassNameW(hwnd, name, 64);
-  return Narrowed(name);
-}
+using drawmate::testing::ClassOf;
+using drawmate::testing::TextOf;
 
 struct Found {
   std::map<std::string, HWND> buttons;  // by caption

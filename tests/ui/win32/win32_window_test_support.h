@@ -1,6 +1,6 @@
-// What the Win32 window's suites share: reading a window's text, class and
-// place, running the queue through the dialog loop as the program's own loop
-// does, keys, and closing the message box that an action opens.
+// What the Win32 window's suites and the program's driver share: reading a
+// window's text, class and place, running the queue through the dialog loop
+// as the program's own loop does, keys, and closing the message box an action opens.
 #pragma once
 
 #include <windows.h>
