@@ -3,7 +3,12 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
+#include <limits>
 
 #include "ui/qt/widget_twips.h"
 
@@ -18,7 +23,22 @@ QSize NeededSize(const TextRoom& room) {
     label->setText(room.widest_text);
     const QSize hint = label->sizeHint();
     label->setText(own);
-    return hint;
+    const bool left_aligned = (label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+    const int right_margin = left_aligned ? label->contentsMargins().left() + label->indent() -
+                                                label->contentsMargins().right()
+                                          : 0;
+    return hint + QSize(std::max(0, right_margin), 0);
+  }
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    // The button's text in the room its style gives text: the style's
+    // smallest button, wider than the text needs, would ask for more.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return text + (button->size() - contents.size());
   }
   if (qobject_cast<QAbstractButton*>(control)) return control->sizeHint();
   // Any other display: its text, its frame and a pixel of margin on each side.
@@ -26,14 +46,25 @@ QSize NeededSize(const TextRoom& room) {
   return text + (control->size() - control->contentsRect().size()) + QSize(2, 2);
 }
 
-double FittingTwipsPerPixel(const std::vector<TextRoom>& rooms) {
-  double growth = 1.0;
+double TwipsPerPixelTextNeeds(const std::vector<TextRoom>& rooms) {
+  double ratio = std::numeric_limits<double>::infinity();
   for (const TextRoom& room : rooms) {
     const QSize needed = NeededSize(room);
-    growth = std::max({growth, needed.width() * kTwipsPerPixel / WidthInTwips(room.control),
-                       needed.height() * kTwipsPerPixel / HeightInTwips(room.control)});
+    ratio = std::min({ratio, WidthInTwips(room.control) / std::max(1, needed.width()),
+                      HeightInTwips(room.control) / std::max(1, needed.height())});
   }
-  return kTwipsPerPixel / growth;
+  return ratio;
+}
+
+double FittingTwipsPerPixel(const std::vector<TextRoom>& rooms) {
+  return std::min(kTwipsPerPixel, TwipsPerPixelTextNeeds(rooms));
+}
+
+double TwipsPerPixelThatFitsTheScreen(const QWidget* window, PixelExtent frame) {
+  const QScreen* screen = window->screen();
+  if (!screen) return 0;
+  auto box = [](const QRect& r) { return PixelBox{r.x(), r.y(), r.width(), r.height()}; };
+  return TwipsPerPixelThatFits(box(screen->geometry()), box(screen->availableGeometry()), frame);
 }
 
 }  // namespace drawmate

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 #include <cstdint>
 
@@ -260,11 +261,7 @@ void frmLotto::CreateControls() {
     if (hsbHowMany->isEnabled()) hsbHowMany->setFocus(Qt::ShortcutFocusReason);
   });
 
-  // Each kind of control in its own standard font, where the desktop sets one.
-  for (QWidget* w : client->findChildren<QWidget*>()) {
-    w->setFont(NotInherited(QApplication::font(w)));
-  }
-  FitToTheDesktopFont();
+  FitToTheDesktop(EstimatedFrame());
 
   // Tab order as the design numbers it; Qt skips what cannot take the focus.
   std::array<const ControlDesign*, kControlCount> by_tab{};
@@ -276,7 +273,7 @@ void frmLotto::CreateControls() {
   }
 }
 
-void frmLotto::FitToTheDesktopFont() {
+std::vector<TextRoom> frmLotto::TextRooms() const {
   std::vector<TextRoom> rooms;
   for (QWidget* c : std::initializer_list<QWidget*>{cmdDoQuickPick, cmdPrint, cmdClear, cmdExit,
                                                     opt6, opt5, opt4, opt3, lblHowMany}) {
@@ -288,7 +285,53 @@ void frmLotto::FitToTheDesktopFont() {
   }
   rooms.push_back({txtHowMany, Widest(txtHowMany->font(), counts)});
   rooms.push_back({lblSet[0], WidestRowCaption(lblSet[0]->font())});
-  SetTwipsPerPixel(this, FittingTwipsPerPixel(rooms));
+  return rooms;
+}
+
+void frmLotto::ShowInDesktopFonts(double scale) {
+  // Each kind of control in its own standard font, where the desktop sets
+  // one; all of them smaller together on a screen too small for the window
+  // those fonts ask for.
+  for (QWidget* w : centralWidget()->findChildren<QWidget*>()) {
+    QFont font = QApplication::font(w);
+    if (scale < 1) {
+      if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+      } else {
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+      }
+    }
+    w->setFont(NotInherited(font));
+  }
+}
+
+PixelExtent frmLotto::EstimatedFrame() const {
+  // Until a window manager has framed the window, a frame as the style
+  // draws one, and the menu bar the window holds.
+  const QStyle* s = style();
+  const int border = s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  return {2 * border, 2 * border + s->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) +
+                          menuBar()->sizeHint().height()};
+}
+
+PixelExtent frmLotto::FrameAround() const {
+  const QSize frame = frameGeometry().size() - centralWidget()->size();
+  return {frame.width(), frame.height()};
+}
+
+void frmLotto::FitToTheDesktop(PixelExtent frame) {
+  ShowInDesktopFonts(1);
+  const double font_asks = FittingTwipsPerPixel(TextRooms());
+  const double ratio = LayoutTwipsPerPixel(font_asks, TwipsPerPixelThatFitsTheScreen(this, frame));
+  // Text measures in whole pixels, so a font scaled with the window may still
+  // be a pixel too wide: smaller again until every text is whole.
+  constexpr double kSmallest = 0.2;
+  for (double scale = FontScaleAt(font_asks, ratio); scale < 1 && scale > kSmallest;
+       scale *= 0.95) {
+    ShowInDesktopFonts(scale);
+    if (TwipsPerPixelTextNeeds(TextRooms()) >= ratio) break;
+  }
+  SetTwipsPerPixel(this, ratio);
 
   QWidget* client = centralWidget();
   client->setFixedSize(TwipsToPixels(this, kWindowDesign.client_width),
@@ -376,11 +419,14 @@ bool frmLotto::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   // A window manager tells the frame only once it has framed the shown
   // window; until then the outer size leaves the title bar out. Centre once
-  // more with the frame it reports.
+  // more with the frame it reports, after fitting the window to the screen
+  // with that frame.
   if (!centred_in_frame_ && isVisible() && frameGeometry().size() != geometry().size() &&
       (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
        event->type() == QEvent::Show)) {
     centred_in_frame_ = true;
+    FitToTheDesktop(FrameAround());
+    layout()->activate();
     form_.Form_Load();
   }
   return handled;

@@ -27,6 +27,7 @@
 #include "print/print_job.h"
 #include "ui/core/frm_lotto_handlers.h"
 #include "ui/qt/desktop_platform.h"
+#include "ui/qt/desktop_scale.h"
 #include "ui/qt/qt_control.h"
 #include "ui/qt/text_box.h"
 
@@ -90,7 +91,13 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   void CreateControls();
   void CreateMenus();
   // The twips-to-pixels ratio at which the desktop's fonts fit the design.
-  void FitToTheDesktopFont();
+  // Lays the window out at the ratio its fonts ask, or smaller, with smaller
+  // fonts, where the screen's work area cannot hold it with `frame` around it.
+  void FitToTheDesktop(PixelExtent frame);
+  void ShowInDesktopFonts(double scale);
+  std::vector<TextRoom> TextRooms() const;
+  PixelExtent EstimatedFrame() const;
+  PixelExtent FrameAround() const;
   void ConnectNotifications();
 
   // FormToolkit.

@@ -49,12 +49,11 @@ TEST_P(WindowFitTest, TheCentredWindowStaysInsideTheWorkAreaAndUsesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WindowFitTest,
-    testing::Values(
-        FitCase{"small_screen_no_panel", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {8, 60}},
-        FitCase{"bottom_panel", {0, 0, 1024, 600}, {0, 0, 1024, 570}, {8, 60}},
-        FitCase{"top_and_side_panels", {0, 0, 800, 600}, {48, 28, 752, 572}, {8, 60}},
-        FitCase{"tiny", {0, 0, 320, 240}, {0, 0, 320, 240}, {8, 60}},
-        FitCase{"wide_short", {0, 0, 1920, 400}, {0, 0, 1920, 400}, {12, 80}}),
+    testing::Values(FitCase{"small_screen_no_panel", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {8, 60}},
+                    FitCase{"bottom_panel", {0, 0, 1024, 600}, {0, 0, 1024, 570}, {8, 60}},
+                    FitCase{"top_and_side_panels", {0, 0, 800, 600}, {48, 28, 752, 572}, {8, 60}},
+                    FitCase{"tiny", {0, 0, 320, 240}, {0, 0, 320, 240}, {8, 60}},
+                    FitCase{"wide_short", {0, 0, 1920, 400}, {0, 0, 1920, 400}, {12, 80}}),
     [](const testing::TestParamInfo<FitCase>& p) { return std::string(p.param.name); });
 
 TEST(WindowFitTest, AWorkAreaBesideTheScreensCentreBoundsTheSizeAlone) {

@@ -1,6 +1,6 @@
 // The window under a desktop's theme and font, as a user has set them up: the
 // theme plugin reads a settings file written here (a light or a dark colour
-// scheme, a font of 9, 11 or 16 points), chosen by DRAWMATE_TEST_THEME and
+// scheme, a font of 8 to 24 points), chosen by DRAWMATE_TEST_THEME and
 // DRAWMATE_TEST_FONT_POINTS; the build runs every pairing. The window must
 // grow with the font and cut nothing off, and every text must read at WCAG
 // 2.1 AA contrast, measured from the pixels of the rendered window.
@@ -116,7 +116,7 @@ void DesktopAppearanceTest::layoutGrowsWithTheFontAndCutsNothingOff() {
   frmLotto& w = *t.window;
   const double ratio = TwipsPerPixelOf(&w);
   QWidget* client = w.centralWidget();
-  if (kFontPoints == kStandardFontPoints) {
+  if (kFontPoints <= kStandardFontPoints) {
     QCOMPARE(ratio, kTwipsPerPixel);
     QCOMPARE(client->size(), QSize(632, 412));
   } else {
@@ -175,13 +175,14 @@ void DesktopAppearanceTest::layoutGrowsWithTheFontAndCutsNothingOff() {
     QCOMPARE(w.lblSet.size(), std::size_t{20});
     for (QLabel* row : w.lblSet) {
       QVERIFY(IsValidGame(kind, NumbersOfCaption(row->text())));
-      // A bordered label indents its text by half an "x".
+      // A bordered label indents its text by half an "x", and keeps as much
+      // room after it.
       const int indent = row->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-      fits(row, row->text(), row->contentsRect().adjusted(indent, 0, 0, 0));
+      fits(row, row->text(), row->contentsRect().adjusted(indent, 0, -indent, 0));
     }
     Click(w.cmdClear);
   }
-  if (kFontPoints != kStandardFontPoints)
+  if (kFontPoints > kStandardFontPoints)
     QVERIFY2(tightest > 0.85, qPrintable(QString::number(tightest)));
 }
 
