@@ -23,7 +23,7 @@ struct PixelExtent {
 };
 
 // `frame` is what the window adds to its client area: borders, title bar and
-// menu bar. A pixel on each axis is kept free for the rounding of the centred
+// menu bar. A pixel at each edge is kept free for the rounding of the centred
 // place to whole pixels.
 inline double TwipsPerPixelThatFits(const PixelBox& screen, const PixelBox& work_area,
                                     const PixelExtent& frame) {
@@ -37,8 +37,8 @@ inline double TwipsPerPixelThatFits(const PixelBox& screen, const PixelBox& work
   };
   const double width = room(screen.left, screen.width, work_area.left, work_area.width);
   const double height = room(screen.top, screen.height, work_area.top, work_area.height);
-  const double client_width = std::max(1.0, width - frame.width - 1);
-  const double client_height = std::max(1.0, height - frame.height - 1);
+  const double client_width = std::max(1.0, width - frame.width - 2);
+  const double client_height = std::max(1.0, height - frame.height - 2);
   return std::max(kWindowDesign.client_width / client_width,
                   kWindowDesign.client_height / client_height);
 }

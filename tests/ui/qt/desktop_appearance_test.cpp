@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 
+#include "tests/ui/qt/text_room.h"
 #include "tests/ui/qt/window_test_support.h"
 
 using namespace drawmate;
@@ -24,22 +25,6 @@ namespace {
 const QByteArray kTheme = qgetenv("DRAWMATE_TEST_THEME");
 const int kFontPoints = qEnvironmentVariableIntValue("DRAWMATE_TEST_FONT_POINTS");
 constexpr int kStandardFontPoints = 9;  // the toolkit's own default, where everything fits
-
-// The theme plugin's settings: Fusion, the dark scheme or the style's own
-// light palette, and the desktop font.
-bool WriteThemeSettings(const QString& config_home) {
-  QDir(config_home).mkpath(QStringLiteral("qt6ct"));
-  QFile conf(config_home + QStringLiteral("/qt6ct/qt6ct.conf"));
-  if (!conf.open(QIODevice::WriteOnly)) return false;
-  const bool dark = kTheme == "dark";
-  conf.write("[Appearance]\nstyle=Fusion\n");
-  conf.write(dark ? "custom_palette=true\n" : "custom_palette=false\n");
-  conf.write("color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n");
-  conf.write(QStringLiteral("[Fonts]\ngeneral=\"Sans Serif,%1,-1,5,50,0,0,0,0,0\"\n")
-                 .arg(kFontPoints)
-                 .toUtf8());
-  return true;
-}
 
 double Luminance(QColor c) {
   auto channel = [](double v) {
@@ -146,44 +131,10 @@ void DesktopAppearanceTest::layoutGrowsWithTheFontAndCutsNothingOff() {
 
   // No caption cut off, and the tightest of them just fits: the window grew
   // no more than the font needs.
-  double tightest = 0;
-  auto fits = [&](QWidget* c, const QString& text, QRect room) {
-    const QSize needed = c->fontMetrics().size(Qt::TextShowMnemonic, text);
-    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-             qPrintable(QStringLiteral("%1: %2 needs %3x%4, has %5x%6")
-                            .arg(c->objectName(), text)
-                            .arg(needed.width())
-                            .arg(needed.height())
-                            .arg(room.width())
-                            .arg(room.height())));
-    tightest = std::max(tightest, double(needed.width()) / room.width());
-  };
-  for (QAbstractButton* b : client->findChildren<QAbstractButton*>()) {
-    QStyleOptionButton option;
-    option.initFrom(b);
-    const bool push = qobject_cast<QPushButton*>(b) != nullptr;
-    fits(b, b->text(),
-         b->style()->subElementRect(
-             push ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents, &option, b));
-  }
-  fits(w.lblHowMany, w.lblHowMany->text(), w.lblHowMany->contentsRect());
-  SetCount(w, 20);
-  fits(w.txtHowMany, w.txtHowMany->text(), w.txtHowMany->contentsRect().adjusted(1, 1, -1, -1));
-  for (GameKind kind : {GameKind::Lotto, GameKind::Fantasy5}) {
-    Click(kind == GameKind::Lotto ? w.opt6 : w.opt5);
-    Click(w.cmdDoQuickPick);
-    QCOMPARE(w.lblSet.size(), std::size_t{20});
-    for (QLabel* row : w.lblSet) {
-      QVERIFY(IsValidGame(kind, NumbersOfCaption(row->text())));
-      // A bordered label indents its text by half an "x", and keeps as much
-      // room after it.
-      const int indent = row->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-      fits(row, row->text(), row->contentsRect().adjusted(indent, 0, -indent, 0));
-    }
-    Click(w.cmdClear);
-  }
+  const TextRoomSeen seen = RunAndMeasureEveryText(w);
+  QVERIFY2(seen.cut.isEmpty(), qPrintable(seen.cut));
   if (kFontPoints > kStandardFontPoints)
-    QVERIFY2(tightest > 0.85, qPrintable(QString::number(tightest)));
+    QVERIFY2(seen.tightest > 0.85, qPrintable(QString::number(seen.tightest)));
 }
 
 void DesktopAppearanceTest::everyTextReads() {
@@ -226,7 +177,10 @@ void DesktopAppearanceTest::everyTextReads() {
 
 int main(int argc, char** argv) {
   QTemporaryDir config_home;
-  if (!config_home.isValid() || !WriteThemeSettings(config_home.path())) return 2;
+  if (!config_home.isValid() ||
+      !WriteThemeSettings(config_home.path(), kTheme == "dark", kFontPoints)) {
+    return 2;
+  }
   qputenv("XDG_CONFIG_HOME", config_home.path().toUtf8());
   qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
   QApplication app(argc, argv);

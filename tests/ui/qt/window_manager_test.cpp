@@ -1,15 +1,21 @@
 // The window under a real window manager (openbox on a virtual display), as
-// it stands with the frame the manager reports: centred, or with its top-left
-// corner on a screen it does not fit, and its titles exactly as designed. The
-// screen comes from DRAWMATE_TEST_SCREEN ("1024x768", or "1920x1080" with
-// QT_SCALE_FACTOR=3: a small screen of 640 x 360 logical pixels).
+// it stands with the frame the manager reports: centred, inside the screen's
+// work area whatever the screen and the desktop font, every text whole, and
+// its titles exactly as designed. The screen comes from DRAWMATE_TEST_SCREEN
+// ("1024x600", or "1920x1080" with QT_SCALE_FACTOR=3: a small screen of
+// 640 x 360 logical pixels), the desktop font from DRAWMATE_TEST_FONT_POINTS
+// (through the theme plugin; the toolkit's own 9 points when unset).
+// DRAWMATE_SCREENSHOT names a file to save the whole screen to, with twenty
+// Lotto games on show.
 #include <QFontMetrics>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 #include "tests/support/virtual_display.h"
 #include "tests/support/window_manager.h"
+#include "tests/ui/qt/text_room.h"
 #include "tests/ui/qt/window_test_support.h"
 #include "ui/qt/desktop_platform.h"
 
@@ -19,6 +25,7 @@ using namespace drawmate::testing;
 namespace {
 
 std::string g_display;
+const int kFontPoints = qEnvironmentVariableIntValue("DRAWMATE_TEST_FONT_POINTS");
 
 // The screen in device pixels, as the window manager counts them.
 QSize DeviceScreen() {
@@ -26,17 +33,39 @@ QSize DeviceScreen() {
   return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
 }
 
-// Per axis: centred where the frame fits the screen, at the edge where it does not.
+// The work area (the screen less the manager's panels) in device pixels.
+QRect DeviceWorkArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRectF area = screen->availableGeometry();
+  const qreal ratio = screen->devicePixelRatio();
+  return QRectF(area.topLeft() * ratio, area.size() * ratio).toRect();
+}
+
+// Per axis: centred on the screen, and inside the work area.
 QString WhereItShouldBe(const ScreenRect& frame) {
   const QSize screen = DeviceScreen();
   const int tolerance = qCeil(QGuiApplication::primaryScreen()->devicePixelRatio());
   auto off = [&](int at, int size, int room) {
-    const int wanted = size > room ? 0 : (room - size) / 2;
+    const int wanted = (room - size) / 2;
     return std::abs(at - wanted) <= tolerance
                ? QString()
                : QStringLiteral("at %1, wanted %2; ").arg(at).arg(wanted);
   };
-  return off(frame.x, frame.width, screen.width()) + off(frame.y, frame.height, screen.height());
+  const QRect outer(frame.x, frame.y, frame.width, frame.height);
+  const QRect area = DeviceWorkArea();
+  const QString outside =
+      area.contains(outer) ? QString()
+                           : QStringLiteral("%1x%2+%3+%4 is not inside the work area %5x%6+%7+%8")
+                                 .arg(outer.width())
+                                 .arg(outer.height())
+                                 .arg(outer.x())
+                                 .arg(outer.y())
+                                 .arg(area.width())
+                                 .arg(area.height())
+                                 .arg(area.x())
+                                 .arg(area.y());
+  return off(frame.x, frame.width, screen.width()) + off(frame.y, frame.height, screen.height()) +
+         outside;
 }
 
 // Whether the title fits the frame's title bar: the manager's bold title
@@ -59,6 +88,7 @@ class WindowManagerTest : public QObject {
   Q_OBJECT
  private slots:
   void centredWithTheFrameAndTitledAsDesigned();
+  void everyTextIsWholeOnThisScreen();
   void aboutBoxTitleIsWhole();
 };
 
@@ -83,6 +113,24 @@ void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
   QVERIFY(frame->title_bar > 0);
   QVERIFY2(TitleFits(w.windowTitle(), *frame).isEmpty(),
            qPrintable(TitleFits(w.windowTitle(), *frame)));
+  // The design, unchanged, wherever the standard font fits.
+  if (kFontPoints == 0 && DeviceScreen().width() >= 1024 && DeviceScreen().height() >= 768) {
+    QCOMPARE(TwipsPerPixelOf(&w), kTwipsPerPixel);
+    QCOMPARE(w.centralWidget()->size(), QSize(632, 412));
+  }
+  const QString shot = qEnvironmentVariable("DRAWMATE_SCREENSHOT");
+  if (shot.isEmpty()) return;
+  SetCount(w, 20);
+  Click(w.cmdDoQuickPick);
+  QTest::qWait(300);  // the rows and the manager's frame drawn
+  QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot));
+}
+
+void WindowManagerTest::everyTextIsWholeOnThisScreen() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  const TextRoomSeen seen = RunAndMeasureEveryText(w);
+  QVERIFY2(seen.cut.isEmpty(), qPrintable(seen.cut));
 }
 
 void WindowManagerTest::aboutBoxTitleIsWhole() {
@@ -119,6 +167,14 @@ int main(int argc, char** argv) {
   }
   g_display = display->name();
   qputenv("DISPLAY", g_display.c_str());
+  QTemporaryDir config_home;
+  if (kFontPoints != 0) {
+    if (!config_home.isValid() || !WriteThemeSettings(config_home.path(), false, kFontPoints)) {
+      return 2;
+    }
+    qputenv("XDG_CONFIG_HOME", config_home.path().toUtf8());
+    qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
+  }
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   WindowManagerTest test;
