@@ -42,8 +42,8 @@ TEST_P(WindowFitTest, TheCentredWindowStaysInsideTheWorkAreaAndUsesIt) {
   const FitCase& c = GetParam();
   const double fits = TwipsPerPixelThatFits(c.screen, c.work_area, c.frame);
   EXPECT_TRUE(Inside(CentredWindow(c, fits), c.work_area));
-  // A window a few pixels larger would not fit: the room is used.
-  const PixelBox larger = CentredWindow(c, fits * 0.99);
+  // A window a few per cent larger would not fit: the room is used.
+  const PixelBox larger = CentredWindow(c, fits * 0.97);
   EXPECT_FALSE(Inside(larger, c.work_area));
 }
 

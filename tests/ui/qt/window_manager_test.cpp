@@ -114,7 +114,8 @@ void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
   QVERIFY2(TitleFits(w.windowTitle(), *frame).isEmpty(),
            qPrintable(TitleFits(w.windowTitle(), *frame)));
   // The design, unchanged, wherever the standard font fits.
-  if (kFontPoints == 0 && DeviceScreen().width() >= 1024 && DeviceScreen().height() >= 768) {
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  if (kFontPoints == 0 && screen.width() >= 1024 && screen.height() >= 768) {
     QCOMPARE(TwipsPerPixelOf(&w), kTwipsPerPixel);
     QCOMPARE(w.centralWidget()->size(), QSize(632, 412));
   }
