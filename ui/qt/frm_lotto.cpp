@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/pick_text.h"
+#include "ui/core/widest_text.h"
 #include "ui/qt/bordered_label.h"
 #include "ui/qt/built_in_artwork.h"
 #include "ui/qt/desktop_scale.h"
@@ -59,36 +59,11 @@ QFont NotInherited(QFont font) {
   return font;
 }
 
-// The widest of `texts` in `font`.
-QString Widest(const QFont& font, const QStringList& texts) {
-  const QFontMetrics metrics(font);
-  QString widest;
-  int widest_advance = 0;
-  for (const QString& text : texts) {
-    const int advance = metrics.horizontalAdvance(text);
-    if (advance > widest_advance) {
-      widest = text;
-      widest_advance = advance;
-    }
-  }
-  return widest;
-}
-
-// The widest row any game can show: its widest number in every place.
-QString WidestRowCaption(const QFont& font) {
-  QStringList captions;
-  for (GameKind kind : kAllGameKinds) {
-    const GameRule& rule = RuleOf(kind);
-    QStringList numbers;
-    for (std::int16_t n = rule.lowest; n <= rule.highest; ++n) {
-      numbers << QString::fromStdString(NumberText(n));
-    }
-    const QString widest = Widest(font, numbers);
-    QStringList places;
-    for (int k = 0; k < rule.count; ++k) places << widest;
-    captions << places.join(QStringLiteral("  - "));
-  }
-  return Widest(font, captions);
+// A text's width in `font`, as the window's layout measures it.
+TextWidth WidthIn(const QFont& font) {
+  return [metrics = QFontMetrics(font)](const std::string& text) {
+    return metrics.horizontalAdvance(QString::fromStdString(text));
+  };
 }
 
 // A message box sizes itself to its text, and a long title then ends in "…"
@@ -279,12 +254,9 @@ std::vector<TextRoom> frmLotto::TextRooms() const {
                                                     opt6, opt5, opt4, opt3, lblHowMany}) {
     rooms.push_back({c, {}});
   }
-  QStringList counts;
-  for (int n = hsbHowMany->minimum(); n <= hsbHowMany->maximum(); ++n) {
-    counts << QString::fromStdString(NumberText(Narrow<std::int16_t>(n)));
-  }
-  rooms.push_back({txtHowMany, Widest(txtHowMany->font(), counts)});
-  rooms.push_back({lblSet[0], WidestRowCaption(lblSet[0]->font())});
+  rooms.push_back({txtHowMany, QString::fromStdString(WidestCount(WidthIn(txtHowMany->font())))});
+  rooms.push_back(
+      {lblSet[0], QString::fromStdString(WidestRowCaption(WidthIn(lblSet[0]->font())))});
   return rooms;
 }
 
