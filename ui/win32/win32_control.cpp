@@ -5,13 +5,6 @@
 
 namespace drawmate::win32 {
 
-namespace {
-unsigned DpiOf(HWND hwnd) {
-  const UINT dpi = GetDpiForWindow(hwnd);
-  return dpi ? dpi : 96;
-}
-}  // namespace
-
 const wchar_t* WindowClassOf(ControlKind kind) {
   switch (kind) {
     case ControlKind::kCommandButton:
@@ -32,8 +25,8 @@ PixelRect PixelsOf(double left, double top, const TwipRect& size, unsigned dpi) 
           TwipsToPixelsAtDpi(size.width, dpi), TwipsToPixelsAtDpi(size.height, dpi)};
 }
 
-void Win32Control::Relayout(unsigned dpi) const {
-  const PixelRect at = PixelsOf(left_, top_, place_, dpi);
+void Win32Control::Relayout() const {
+  const PixelRect at = PixelsOf(left_, top_, place_, *layout_dpi_);
   SetWindowPos(hwnd_, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -54,12 +47,12 @@ void Win32Control::SetCaption(const std::string& caption) {
 
 void Win32Control::SetLeft(double twips) {
   left_ = twips;
-  Relayout(DpiOf(hwnd_));
+  Relayout();
 }
 
 void Win32Control::SetTop(double twips) {
   top_ = twips;
-  Relayout(DpiOf(hwnd_));
+  Relayout();
 }
 
 int Win32Control::Value() const {

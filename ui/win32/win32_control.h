@@ -1,10 +1,12 @@
 // The window's handlers' view of a native control or menu item: a Control or
 // MenuItem handle over an HWND or a menu command, with the place kept in twips
-// and turned into pixels at the window's DPI.
+// and turned into pixels at the DPI the window is laid out at (the screen's,
+// or less where the screen cannot hold the window so large).
 //
-//   Win32Control clear(hwnd_of_cmdClear, ControlKind::kCommandButton, {5160, 5520, 1695, 495});
+//   Win32Control clear(hwnd_of_cmdClear, ControlKind::kCommandButton, {5160, 5520, 1695, 495},
+//                      window_layout_dpi);
 //   clear.SetEnabled(true);                 // EnableWindow
-//   clear.Relayout(144);                    // to the pixels of a 150 % screen
+//   clear.Relayout();                       // to the pixels of the window's layout DPI now
 #pragma once
 
 #include <windows.h>
@@ -26,14 +28,15 @@ const wchar_t* WindowClassOf(ControlKind kind);
 
 class Win32Control final : public Control {
  public:
-  Win32Control(HWND hwnd, ControlKind kind, TwipRect place)
-      : hwnd_(hwnd), kind_(kind), place_(place) {}
+  // `layout_dpi` is the window's, and outlives the control.
+  Win32Control(HWND hwnd, ControlKind kind, TwipRect place, const unsigned& layout_dpi)
+      : hwnd_(hwnd), kind_(kind), place_(place), layout_dpi_(&layout_dpi) {}
 
   HWND hwnd() const { return hwnd_; }
   ControlKind kind() const { return kind_; }
   const TwipRect& place() const { return place_; }
-  // Moves and sizes the control to its twips at `dpi`.
-  void Relayout(unsigned dpi) const;
+  // Moves and sizes the control to its twips at the window's layout DPI.
+  void Relayout() const;
 
   bool Enabled() const override { return IsWindowEnabled(hwnd_) != FALSE; }
   void SetEnabled(bool enabled) override { EnableWindow(hwnd_, enabled ? TRUE : FALSE); }
@@ -52,6 +55,7 @@ class Win32Control final : public Control {
   HWND hwnd_;
   ControlKind kind_;
   TwipRect place_;
+  const unsigned* layout_dpi_;
   double left_ = place_.left;
   double top_ = place_.top;
 };

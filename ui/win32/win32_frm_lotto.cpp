@@ -7,6 +7,7 @@
 #include "base/twips.h"
 #include "base/wide_text_windows.h"
 #include "ui/core/lotto_layout.h"
+#include "ui/win32/layout_scale.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/window_class.h"
 
@@ -98,9 +99,11 @@ Win32FrmLotto::Win32FrmLotto(HINSTANCE instance, RandomSource& source, PrinterDe
   // out again for it.
   dpi_ = GetDpiForSystem();
   if (dpi_ == 0) dpi_ = 96;
-  font_ = MessageFontFor(dpi_);
+  const LayoutScale scale = LayoutScaleFor(dpi_, FrameExtentFor(dpi_));
+  layout_dpi_ = scale.layout_dpi;
+  font_ = MessageFontFor(scale.font_dpi);
   CreateMenus();
-  const SIZE outer = OuterSizeFor(dpi_);
+  const SIZE outer = OuterSize();
   const std::wstring caption = Widened(kWindowDesign.caption);
   hwnd_ =
       CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle, CW_USEDEFAULT,
@@ -157,7 +160,7 @@ void Win32FrmLotto::CreateControls() {
   order[n] = &DesignOf(ControlId::lblSet);
   for (const ControlDesign* d : order) {
     const std::wstring caption = Widened(CaptionOf(*d));
-    const PixelRect at = PixelsOf(d->place.left, d->place.top, d->place, dpi_);
+    const PixelRect at = PixelsOf(d->place.left, d->place.top, d->place, layout_dpi_);
     HWND child = CreateWindowExW(0, WindowClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x,
                                  at.y, at.width, at.height, hwnd_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(d->id))),
@@ -179,45 +182,43 @@ void Win32FrmLotto::CreateControls() {
       SetScrollInfo(child, SB_CTL, &info, FALSE);
     }
     controls_[static_cast<std::size_t>(d->id)] =
-        std::make_unique<Win32Control>(child, d->kind, d->place);
+        std::make_unique<Win32Control>(child, d->kind, d->place, layout_dpi_);
   }
   rows_.push_back(controls_[static_cast<std::size_t>(ControlId::lblSet)].get());
   KeepOptionsOffTheTabOrder();
 }
 
-HFONT Win32FrmLotto::MessageFontFor(unsigned dpi) {
-  // The controls show in the desktop's standard control font, at this DPI.
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
-    return nullptr;
-  }
-  return CreateFontIndirectW(&metrics.lfMessageFont);
-}
-
-SIZE Win32FrmLotto::OuterSizeFor(unsigned dpi) {
-  RECT outer{0, 0, TwipsToPixelsAtDpi(kWindowDesign.client_width, dpi),
-             TwipsToPixelsAtDpi(kWindowDesign.client_height, dpi)};
+PixelExtent Win32FrmLotto::FrameExtentFor(unsigned dpi) {
+  RECT outer{0, 0, 0, 0};
   AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, kWindowExStyle, dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
+SIZE Win32FrmLotto::OuterSize() const {
+  // The client area at the layout's DPI, the frame as the screen's DPI draws it.
+  const PixelExtent frame = FrameExtentFor(dpi_);
+  return {TwipsToPixelsAtDpi(kWindowDesign.client_width, layout_dpi_) + frame.width,
+          TwipsToPixelsAtDpi(kWindowDesign.client_height, layout_dpi_) + frame.height};
+}
+
 void Win32FrmLotto::ApplyDpi(unsigned dpi) {
   dpi_ = dpi;
-  HFONT font = MessageFontFor(dpi);
+  const LayoutScale scale = LayoutScaleFor(dpi_, FrameExtentFor(dpi_));
+  layout_dpi_ = scale.layout_dpi;
+  HFONT font = MessageFontFor(scale.font_dpi);
   for (const ControlDesign& d : kControlDesigns) {
     const Win32Control& c = *controls_[static_cast<std::size_t>(d.id)];
-    c.Relayout(dpi);
+    c.Relayout();
     if (font && !DrawnByTheWindow(d)) {
       SendMessageW(c.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
   }
-  for (const auto& row : loaded_rows_) row->Relayout(dpi);
+  for (const auto& row : loaded_rows_) row->Relayout();
   if (font) {
     if (font_) DeleteObject(font_);
     font_ = font;
   }
-  const SIZE outer = OuterSizeFor(dpi);
+  const SIZE outer = OuterSize();
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -228,12 +229,12 @@ Control& Win32FrmLotto::LoadRow(int k) {
   const ControlDesign& d = DesignOf(ControlId::lblSet);
   DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~DWORD{WS_VISIBLE};
   const TwipRect place{int(model.Left()), int(model.Top()), d.place.width, d.place.height};
-  const PixelRect at = PixelsOf(place.left, place.top, place, dpi_);
+  const PixelRect at = PixelsOf(place.left, place.top, place, layout_dpi_);
   HWND child = CreateWindowExW(
       0, L"STATIC", Widened(model.Caption()).c_str(), style, at.x, at.y, at.width, at.height, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)), instance_, nullptr);
   // Drawn by the window, as row 0 is: no font of its own.
-  auto row = std::make_unique<Win32Control>(child, d.kind, place);
+  auto row = std::make_unique<Win32Control>(child, d.kind, place, layout_dpi_);
   rows_.push_back(row.get());
   loaded_rows_.push_back(std::move(row));
   return *rows_.back();
@@ -249,15 +250,15 @@ void Win32FrmLotto::UnloadRow(int k) {
 TwipSize Win32FrmLotto::WindowOuterSize() const {
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
-  return {PixelsToTwipsAtDpi(outer.right - outer.left, dpi_),
-          PixelsToTwipsAtDpi(outer.bottom - outer.top, dpi_)};
+  return {PixelsToTwipsAtDpi(outer.right - outer.left, layout_dpi_),
+          PixelsToTwipsAtDpi(outer.bottom - outer.top, layout_dpi_)};
 }
 
 void Win32FrmLotto::SetWindowTop(float twips) {
   top_ = twips;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
-  SetWindowPos(hwnd_, nullptr, outer.left, TwipsToPixelsAtDpi(top_, dpi_), 0, 0,
+  SetWindowPos(hwnd_, nullptr, outer.left, TwipsToPixelsAtDpi(top_, layout_dpi_), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -265,7 +266,7 @@ void Win32FrmLotto::SetWindowLeft(float twips) {
   left_ = twips;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
-  SetWindowPos(hwnd_, nullptr, TwipsToPixelsAtDpi(left_, dpi_), outer.top, 0, 0,
+  SetWindowPos(hwnd_, nullptr, TwipsToPixelsAtDpi(left_, layout_dpi_), outer.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -441,14 +442,14 @@ void Win32FrmLotto::OnScroll(int request, int thumb) {
 // scaled once, so that each paint is a plain copy and not a halftoning.
 SIZE Win32FrmLotto::PictureSize() const {
   // The picture's pixels are the design's, at its twips to the pixel.
-  return {TwipsToPixelsAtDpi(flag_.width * kTwipsPerPixel, dpi_),
-          TwipsToPixelsAtDpi(flag_.height * kTwipsPerPixel, dpi_)};
+  return {TwipsToPixelsAtDpi(flag_.width * kTwipsPerPixel, layout_dpi_),
+          TwipsToPixelsAtDpi(flag_.height * kTwipsPerPixel, layout_dpi_)};
 }
 
 void Win32FrmLotto::PreparePicture(HDC screen) {
   if (scaled_picture_) DeleteObject(scaled_picture_);
   scaled_picture_ = nullptr;
-  picture_dpi_ = dpi_;
+  picture_dpi_ = layout_dpi_;
   const SIZE size = PictureSize();
   if (!flag_ || (size.cx == flag_.width && size.cy == flag_.height)) return;
   scaled_picture_ = CreateCompatibleBitmap(screen, size.cx, size.cy);
@@ -463,7 +464,7 @@ void Win32FrmLotto::PreparePicture(HDC screen) {
 void Win32FrmLotto::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
-  if (picture_dpi_ != dpi_) PreparePicture(dc);
+  if (picture_dpi_ != layout_dpi_) PreparePicture(dc);
   if (scaled_picture_) {
     // Only what needs repainting.
     HDC source = CreateCompatibleDC(dc);
@@ -498,11 +499,11 @@ void Win32FrmLotto::DrawLabel(const DRAWITEMSTRUCT& item) {
   RECT area = item.rcItem;
   FillRect(item.hDC, &area, white_);
   const std::wstring text =
-      Widened(Win32Control(item.hwndItem, design->kind, design->place).Caption());
+      Widened(Win32Control(item.hwndItem, design->kind, design->place, layout_dpi_).Caption());
   HGDIOBJ before = font_ ? SelectObject(item.hDC, font_) : nullptr;
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, design->text ? ToColorRef(*design->text) : GetSysColor(COLOR_WINDOWTEXT));
-  area.left += GetSystemMetricsForDpi(SM_CXEDGE, dpi_);
+  area.left += GetSystemMetricsForDpi(SM_CXEDGE, layout_dpi_);
   const UINT align = design->align == TextAlign::kCentre ? DT_CENTER : DT_LEFT;
   DrawTextW(item.hDC, text.c_str(), int(text.size()), &area,
             align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

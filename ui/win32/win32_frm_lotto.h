@@ -18,6 +18,7 @@
 #include "engine/random_source.h"
 #include "print/printer_device.h"
 #include "ui/core/frm_lotto_handlers.h"
+#include "ui/core/window_fit.h"
 #include "ui/win32/built_in_picture.h"
 #include "ui/win32/win32_control.h"
 
@@ -43,7 +44,10 @@ class Win32FrmLotto final : private FormToolkit {
   int row_count() const { return static_cast<int>(rows_.size()); }
   HMENU menu() const { return menu_; }
   static UINT_PTR MenuCommand(MenuId id);
+  // The screen's DPI, and the one the window is laid out at: the same unless
+  // the screen's work area cannot hold the window as large as its font asks.
   unsigned dpi() const { return dpi_; }
+  unsigned layout_dpi() const { return layout_dpi_; }
   // The font of the controls' text, which the labels that the window draws have too.
   HFONT font() const { return font_; }
   // Where Form_Load put the window, in twips, before any pixel rounding.
@@ -55,8 +59,8 @@ class Win32FrmLotto final : private FormToolkit {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void CreateControls();
   void CreateMenus();
-  static HFONT MessageFontFor(unsigned dpi);
-  static SIZE OuterSizeFor(unsigned dpi);
+  static PixelExtent FrameExtentFor(unsigned dpi);
+  SIZE OuterSize() const;
   void ApplyDpi(unsigned dpi);
   void Run(FrmLottoHandlers::Handler handler);
   void KeepOptionsOffTheTabOrder();
@@ -76,7 +80,7 @@ class Win32FrmLotto final : private FormToolkit {
   Control& LoadRow(int k) override;
   void UnloadRow(int k) override;
   TwipSize WindowOuterSize() const override;
-  double TwipsPerPixel() const override { return static_cast<double>(kTwipsPerInch) / dpi_; }
+  double TwipsPerPixel() const override { return static_cast<double>(kTwipsPerInch) / layout_dpi_; }
   void SetWindowTop(float twips) override;
   void SetWindowLeft(float twips) override;
   void ShowMessage(const Message& message) override;
@@ -88,11 +92,12 @@ class Win32FrmLotto final : private FormToolkit {
   HMENU menu_ = nullptr;
   BuiltInPicture flag_;               // the picture behind the controls, in the resources
   HBITMAP scaled_picture_ = nullptr;  // the flag scaled once for a DPI other than 96
-  unsigned picture_dpi_ = 0;          // the DPI that the picture was prepared for
+  unsigned picture_dpi_ = 0;          // the layout DPI that the picture was prepared for
   HFONT font_ = nullptr;  // the controls' font, in which the window draws the labels it draws
   HBRUSH white_ = nullptr;
   HCURSOR before_busy_ = nullptr;
   unsigned dpi_ = 96;
+  unsigned layout_dpi_ = 96;
   std::array<std::unique_ptr<Win32Control>, kControlCount> controls_;
   std::array<std::unique_ptr<Win32MenuItem>, kMenuCount> menu_items_;
   std::vector<Win32Control*> rows_;  // the label array; element 0 is the design's

@@ -62,7 +62,7 @@ class Win32WindowTest : public ::testing::Test {
     while (ScrollPos() > n) Scroll(SB_LINELEFT);
   }
   RECT Expected(TwipRect t) const {
-    const unsigned dpi = window.dpi();
+    const unsigned dpi = window.layout_dpi();
     return {TwipsToPixelsAtDpi(t.left, dpi), TwipsToPixelsAtDpi(t.top, dpi),
             TwipsToPixelsAtDpi(t.left, dpi) + TwipsToPixelsAtDpi(t.width, dpi),
             TwipsToPixelsAtDpi(t.top, dpi) + TwipsToPixelsAtDpi(t.height, dpi)};
@@ -89,8 +89,8 @@ TEST_F(Win32WindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
   EXPECT_NE(GetClassLongPtrW(w, GCLP_HICON), 0);
   RECT client;
   GetClientRect(w, &client);
-  EXPECT_EQ(client.right, TwipsToPixelsAtDpi(9480, window.dpi()));
-  EXPECT_EQ(client.bottom, TwipsToPixelsAtDpi(6180, window.dpi()));
+  EXPECT_EQ(client.right, TwipsToPixelsAtDpi(9480, window.layout_dpi()));
+  EXPECT_EQ(client.bottom, TwipsToPixelsAtDpi(6180, window.layout_dpi()));
 
   const std::map<ControlKind, std::string> classes = {{ControlKind::kCommandButton, "Button"},
                                                       {ControlKind::kOptionButton, "Button"},
@@ -217,7 +217,7 @@ TEST_F(Win32WindowTest, NoCaptionIsCutOff) {
     // An option button's circle stands before its text.
     const bool option = (StyleOf(hwnd) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
     const int room =
-        client.right - (option ? GetSystemMetricsForDpi(SM_CXMENUCHECK, window.dpi()) : 0);
+        client.right - (option ? GetSystemMetricsForDpi(SM_CXMENUCHECK, window.layout_dpi()) : 0);
     EXPECT_LE(needed.cx, room) << text;
     EXPECT_LE(needed.cy, client.bottom) << text;
   }
@@ -267,8 +267,8 @@ TEST_F(Win32WindowTest, ClosingTheWindowEndsTheMessageLoop) {
 TEST_F(Win32WindowTest, TheWindowStandsOnThePixelsOfItsPlace) {
   RECT outer;
   GetWindowRect(window.hwnd(), &outer);
-  EXPECT_EQ(outer.left, TwipsToPixelsAtDpi(window.Left(), window.dpi()));
-  EXPECT_EQ(outer.top, TwipsToPixelsAtDpi(window.Top(), window.dpi()));
+  EXPECT_EQ(outer.left, TwipsToPixelsAtDpi(window.Left(), window.layout_dpi()));
+  EXPECT_EQ(outer.top, TwipsToPixelsAtDpi(window.Top(), window.layout_dpi()));
 }
 
 // The flag fills the client area from its top-left corner, at its size in
@@ -283,7 +283,7 @@ TEST_F(Win32WindowTest, ShowsTheFlagAtTheTopLeftCornerAndPaintsItAgain) {
   GetObjectW(flag, sizeof bitmap, &bitmap);
   HDC flag_dc = CreateCompatibleDC(nullptr);
   HGDIOBJ before = SelectObject(flag_dc, flag);
-  const double scale = window.dpi() / 96.0;
+  const double scale = window.layout_dpi() / 96.0;
   const auto sample = [&] {
     HDC dc = GetDC(w);
     int matching = 0, sampled = 0;
