@@ -23,6 +23,7 @@
 #include "tests/support/test_platform.h"
 #include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/resource_ids.h"
+#include "ui/win32/win32_platform.h"
 
 namespace drawmate::win32 {
 namespace {
@@ -183,13 +184,15 @@ SIZE TextExtentIn(HWND control, HFONT font, const std::string& text) {
   return size;
 }
 
-TEST_F(Win32WindowTest, NoCaptionIsCutOff) {
-  SetCount(20);
-  Click(ControlId::cmdDoQuickPick);
+// Every caption inside its control, with twenty games on show: each row with
+// as much room after its text as its indent before it.
+void ExpectEveryCaptionWhole(Win32FrmLotto& window) {
+  auto c = [&window](ControlId id) { return window.control(id); };
   struct Text {
     HWND control;
     HFONT font;  // the font the text is drawn in
     std::string text;
+    int indent;  // the room before the text that is kept after it too
   };
   auto own_font = [](HWND control) {
     return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
@@ -200,28 +203,118 @@ TEST_F(Win32WindowTest, NoCaptionIsCutOff) {
         d.id == ControlId::lblHowMany) {
       std::string caption = d.caption;
       std::erase(caption, '&');
-      texts.push_back({c(d.id), own_font(c(d.id)), caption});
+      texts.push_back({c(d.id), own_font(c(d.id)), caption, 0});
     }
   }
   // The widest row of each game, two-digit numbers throughout, in the font the
   // window draws the rows in.
+  const int row_indent = GetSystemMetricsForDpi(SM_CXEDGE, window.layout_dpi());
   for (const char* row :
        {" 49  -  48  -  47  -  46  -  45  -  44", " 26  -  25  -  24  -  23  -  22"}) {
-    texts.push_back({window.row(19), window.font(), row});
+    texts.push_back({window.row(19), window.font(), row, row_indent});
   }
-  texts.push_back({c(ControlId::txtHowMany), own_font(c(ControlId::txtHowMany)), " 20"});
-  for (const auto& [hwnd, font, text] : texts) {
+  texts.push_back({c(ControlId::txtHowMany), own_font(c(ControlId::txtHowMany)), " 20", 0});
+  for (const auto& [hwnd, font, text, indent] : texts) {
     RECT client;
     GetClientRect(hwnd, &client);
     const SIZE needed = TextExtentIn(hwnd, font, text);
     // An option button's circle stands before its text.
     const bool option = (StyleOf(hwnd) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-    const int room =
-        client.right - (option ? GetSystemMetricsForDpi(SM_CXMENUCHECK, window.layout_dpi()) : 0);
+    const int room = client.right - 2 * indent -
+                     (option ? GetSystemMetricsForDpi(SM_CXMENUCHECK, window.layout_dpi()) : 0);
     EXPECT_LE(needed.cx, room) << text;
     EXPECT_LE(needed.cy, client.bottom) << text;
   }
 }
+
+TEST_F(Win32WindowTest, NoCaptionIsCutOff) {
+  SetCount(20);
+  Click(ControlId::cmdDoQuickPick);
+  ExpectEveryCaptionWhole(window);
+}
+
+// On the real screen, placed by its own Form_Load: inside the work area, at
+// the screen's DPI where the screen holds it, every caption whole. Run with
+// DRAWMATE_TEST_TASKBAR (the pixels a taskbar takes off the bottom of the
+// screen's work area), DRAWMATE_TEST_MESSAGE_POINTS (the desktop's message
+// font) and a small screen, in a session of its own.
+TEST(Win32WindowOnTheScreenTest, StaysInsideTheWorkAreaWithEveryCaptionWhole) {
+  FrozenClock clock{1'700'000'000'000'000'000u};
+  LotteryRandomSource source{clock, {7, 8, 9, 10}};
+  RecordingPrinter printer;
+  Win32Platform screen;
+  Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, screen};
+  window.Show(SW_SHOWNORMAL);
+  Pump(window.hwnd());
+  RECT work{}, outer{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  GetWindowRect(window.hwnd(), &outer);
+  EXPECT_GE(outer.left, work.left);
+  EXPECT_GE(outer.top, work.top);
+  EXPECT_LE(outer.right, work.right);
+  EXPECT_LE(outer.bottom, work.bottom);
+  const bool small_screen = GetSystemMetrics(SM_CYSCREEN) < 768;
+  if (!small_screen && !std::getenv("DRAWMATE_TEST_MESSAGE_POINTS")) {
+    EXPECT_EQ(window.layout_dpi(), window.dpi());
+  }
+  if (small_screen && window.dpi() > 96) {
+    EXPECT_LT(window.layout_dpi(), window.dpi());
+  }
+  for (int n = 1; n < 20; ++n) {
+    SendMessageW(window.hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
+                 reinterpret_cast<LPARAM>(window.control(ControlId::hsbHowMany)));
+  }
+  SendMessageW(window.control(ControlId::cmdDoQuickPick), BM_CLICK, 0, 0);
+  Pump(window.hwnd());
+  ASSERT_EQ(window.row_count(), 20);
+  // Where the screen holds the window as large as a larger font asks, the
+  // window grows and keeps the desktop's font.
+  const char* points = std::getenv("DRAWMATE_TEST_MESSAGE_POINTS");
+  if (points && !small_screen && std::atoi(points) <= 16) {
+    LOGFONTW shown{};
+    GetObjectW(window.font(), sizeof shown, &shown);
+    NONCLIENTMETRICSW desktop{};
+    desktop.cbSize = sizeof desktop;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof desktop, &desktop, 0, window.dpi());
+    EXPECT_EQ(shown.lfHeight, desktop.lfMessageFont.lfHeight);
+    EXPECT_GT(window.layout_dpi(), window.dpi());
+  }
+  ExpectEveryCaptionWhole(window);
+}
+
+// The desktop a test run asks for, set up in its own session before any
+// window is made: a smaller work area, a larger message font.
+class DesktopFromTheEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (const char* taskbar = std::getenv("DRAWMATE_TEST_TASKBAR")) {
+      RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN),
+                GetSystemMetrics(SM_CYSCREEN) - std::atoi(taskbar)};
+      ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0));
+      RECT now{};
+      SystemParametersInfoW(SPI_GETWORKAREA, 0, &now, 0);
+      ASSERT_EQ(now.bottom, work.bottom) << "the system kept its own work area";
+    }
+    if (const char* points = std::getenv("DRAWMATE_TEST_MESSAGE_POINTS")) {
+      NONCLIENTMETRICSW metrics{};
+      metrics.cbSize = sizeof metrics;
+      ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+      HDC screen = GetDC(nullptr);
+      metrics.lfMessageFont.lfHeight =
+          -MulDiv(std::atoi(points), GetDeviceCaps(screen, LOGPIXELSY), 72);
+      ReleaseDC(nullptr, screen);
+      ASSERT_TRUE(SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+      NONCLIENTMETRICSW now{};
+      now.cbSize = sizeof now;
+      SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof now, &now, 0);
+      // Kept in points at 96 DPI, it may come back a pixel apart at another DPI.
+      ASSERT_NEAR(now.lfMessageFont.lfHeight, metrics.lfMessageFont.lfHeight, 1)
+          << "the system kept its own message font";
+    }
+  }
+};
+const ::testing::Environment* const kDesktop =
+    ::testing::AddGlobalTestEnvironment(new DesktopFromTheEnvironment);
 
 // The requests only Win32's scroll bar makes: a page, and the position an
 // assistive tool sets before it tells the window.
