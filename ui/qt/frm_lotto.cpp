@@ -292,8 +292,16 @@ PixelExtent frmLotto::FrameAround() const {
 }
 
 void frmLotto::FitToTheDesktop(PixelExtent frame) {
+  // Once fitted, the fonts ask the same; a frame that still leaves the window
+  // the ratio it has changes nothing.
+  if (font_asks_ > 0 &&
+      LayoutTwipsPerPixel(font_asks_, TwipsPerPixelThatFitsTheScreen(this, frame)) ==
+          TwipsPerPixelOf(this)) {
+    return;
+  }
   ShowInDesktopFonts(1);
   const double font_asks = FittingTwipsPerPixel(TextRooms());
+  font_asks_ = font_asks;
   const double ratio = LayoutTwipsPerPixel(font_asks, TwipsPerPixelThatFitsTheScreen(this, frame));
   // Text measures in whole pixels, so a font scaled with the window may still
   // be a pixel too wide: smaller again until every text is whole.

@@ -120,6 +120,7 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   float left_ = 0;
   float top_ = 0;
   bool centred_in_frame_ = false;
+  double font_asks_ = 0;  // the ratio the desktop's fonts ask, once fitted
 };
 
 }  // namespace drawmate
