@@ -146,6 +146,7 @@ frmLotto::frmLotto(RandomSource& source, PrinterDevice& printer, WindowPlatform&
 
   CreateControls();
   CreateMenus();
+  FitToTheDesktop(EstimatedFrame());
   ConnectNotifications();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -235,8 +236,6 @@ void frmLotto::CreateControls() {
   connect(to_count, &QShortcut::activated, this, [this] {
     if (hsbHowMany->isEnabled()) hsbHowMany->setFocus(Qt::ShortcutFocusReason);
   });
-
-  FitToTheDesktop(EstimatedFrame());
 
   // Tab order as the design numbers it; Qt skips what cannot take the focus.
   std::array<const ControlDesign*, kControlCount> by_tab{};
