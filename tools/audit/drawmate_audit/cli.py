@@ -68,7 +68,7 @@ def main(argv, version, default_tool):
     threshold = holm_threshold(len(results))
     figures = {d.game.name: game_figure(d.game, [r for r in results if r.game == d.game.name],
                                         threshold) for d in draws}
-    facts = audit_facts(version, arguments.tool, arguments.games, ["drawmate-audit", *argv])
+    facts = audit_facts(version, arguments.tool, arguments.games, arguments.out)
     os.makedirs(arguments.out, exist_ok=True)
     write_report(os.path.join(arguments.out, "index.html"), facts, draws, results, figures,
                  passed, verdict)

@@ -37,7 +37,7 @@ def file_digest(path):
         return None
 
 
-def audit_facts(version, tool, games, command_line):
+def audit_facts(version, tool, games, out):
     return {
         "version": version,
         "tool": shlex.join(tool),
@@ -46,7 +46,8 @@ def audit_facts(version, tool, games, command_line):
         "games_per_kind": games,
         "time": datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="seconds"),
         "seed_source": seed_source(tool),
-        "command": shlex.join(command_line),
+        "command": shlex.join(["drawmate-audit", "--tool", shlex.join(tool), "--games",
+                               str(games), "--out", out]),
         "software": {"python": platform.python_version(), "numpy": numpy.__version__,
                      "scipy": scipy.__version__, "matplotlib": matplotlib.__version__},
     }

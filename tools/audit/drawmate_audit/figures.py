@@ -47,22 +47,27 @@ def pairs_panel(figure, axes, game, pairs):
     figure.colorbar(picture, ax=axes, label="standard deviations")
 
 
-def sorted_panel(axes, game, sorted_result):
+def sorted_panel(axes, game, sorted_result, orders):
+    """Every order's count against its band, the sorted order (the first)
+    marked: a draw that sorts some games shows it as one tall bar on the left."""
+    counts = np.array(orders.figures["counts"])
     games, share = sorted_result.figures["games"], sorted_result.figures["share"]
+    expected = games * share
+    low, high = stats.binom.ppf([0.0005, 0.9995], games, share)
+    axes.axhspan(low - expected, high - expected, color="#999999", alpha=0.25,
+                 label="99.9 % band of a fair draw")
+    axes.bar(np.arange(counts.size), counts - expected, width=1.0, color="#7f9fc4")
     drawn = sorted_result.figures["sorted"]
-    low, high = stats.binom.ppf([0.0005, 0.9995], games, share) / max(games, 1)
-    observed = drawn / max(games, 1)
-    axes.axvspan(low * 100, high * 100, color="#999999", alpha=0.25,
-                 label="99.9 % range of a fair draw")
-    axes.axvline(share * 100, color="black", linewidth=0.8, label="1 / count!")
-    axes.plot([observed * 100], [0], "o", markersize=10,
-              color="#c0392b" if not low <= observed <= high else "#2c6fbb", label="observed")
-    axes.set_yticks([])
-    axes.set_xlabel("% of games drawn in increasing order")
-    axes.set_title(f"Sorted games: {drawn:,} of {games:,}")
-    axes.legend(loc="upper right", fontsize="small")
-    spread = max(high - low, abs(observed - share) * 2.2) * 100
-    axes.set_xlim(share * 100 - spread, share * 100 + spread)
+    axes.plot([0], [drawn - expected], "o", markersize=9,
+              color="#c0392b" if not low <= drawn <= high else "#2c6fbb",
+              label=f"increasing order: {drawn / max(games, 1):.4%} "
+                    f"(a fair draw: {share:.4%})")
+    axes.axhline(0, color="black", linewidth=0.8)
+    among = "" if game.distinct else " (games of different digits)"
+    axes.set_title(f"The {counts.size} orders{among}: sorted games {drawn:,} of {games:,}")
+    axes.set_xlabel("order (0 = drawn in increasing order)")
+    axes.set_ylabel("count − expected")
+    axes.legend(loc="lower right", fontsize="small")
 
 
 def p_value_panel(axes, results, threshold):
@@ -87,7 +92,7 @@ def game_figure(game, results, threshold):
     figure, axes = plt.subplots(2, 2, figsize=(13, 9.5), dpi=80)
     frequency_panel(axes[0, 0], game, named["frequency"])
     pairs_panel(figure, axes[0, 1], game, named["pairs"])
-    sorted_panel(axes[1, 0], game, named["sorted"])
+    sorted_panel(axes[1, 0], game, named["sorted"], named["orders"])
     p_value_panel(axes[1, 1], results, threshold)
     figure.suptitle(game.title, fontsize="x-large")
     figure.tight_layout()

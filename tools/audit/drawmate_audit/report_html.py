@@ -33,13 +33,15 @@ def number(value, digits=4):
 
 def facts_table(facts, draws):
     rows = [
-        ("Program", f"drawmate-audit {facts['version']}"),
+        ("Program", f"drawmate-audit of Drawmate Zuvivad {facts['version']}"),
         ("Tool audited", f"<code>{html.escape(facts['tool'])}</code>"),
         ("Games drawn", f"{facts['games_per_kind']:,} of each game"),
         ("Time", html.escape(facts["time"])),
         ("Seed source", html.escape(facts["seed_source"])),
         ("Decision", f"Holm's procedure over all tests at a family-wise level of {ALPHA}"),
-        ("To repeat it", f"<code>{html.escape(facts['command'])}</code>"),
+        ("To repeat it", f"<code>{html.escape(facts['command'])}</code><br>Each run "
+         "draws new games from a new seed, so a repeat tests new games of the same draw "
+         "path; the same games (their SHA-256 below) give the same statistics and verdict."),
         ("Software", html.escape(", ".join(f"{k} {v}" for k, v in facts["software"].items()))),
     ]
     for word, digest in facts["tool_files_sha256"].items():
