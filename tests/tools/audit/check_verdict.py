@@ -10,6 +10,7 @@ requires the same summary but for the time. Exit 77 (skipped) when Python's
 NumPy, SciPy or Matplotlib is missing (scripts/install-deps test installs them).
 """
 import argparse
+import importlib.util
 import json
 import os
 import re
@@ -17,13 +18,10 @@ import subprocess
 import sys
 import tempfile
 
-try:
-    import matplotlib  # noqa: F401
-    import numpy  # noqa: F401
-    import scipy  # noqa: F401
-except ImportError as missing:
-    print(f"SKIPPED: {missing.name} is not installed (scripts/install-deps test installs it)")
-    sys.exit(77)
+for module in ("numpy", "scipy", "matplotlib"):
+    if importlib.util.find_spec(module) is None:
+        print(f"SKIPPED: Python's {module} is not installed (scripts/install-deps test installs it)")
+        sys.exit(77)
 
 GAMES = ("lotto", "fantasy5", "pick4", "pick3")
 TESTS_PER_GAME = 9

@@ -11,10 +11,9 @@ from drawmate_audit.result import TestResult, chi_square_upper
 def pair_counts(game, numbers):
     """Where a game's numbers differ: the span x span table of how many games
     hold both a and b (symmetric, nothing on the diagonal)."""
-    low = np.minimum(numbers[:, :, None], numbers[:, None, :])
-    high = np.maximum(numbers[:, :, None], numbers[:, None, :])
-    upper = np.triu_indices(game.count, 1)
-    cells = (low[:, upper[0], upper[1]] * game.span + high[:, upper[0], upper[1]]).ravel()
+    cells = np.concatenate([np.minimum(numbers[:, i], numbers[:, j]) * game.span +
+                            np.maximum(numbers[:, i], numbers[:, j])
+                            for i, j in itertools.combinations(range(game.count), 2)])
     table = np.bincount(cells, minlength=game.span ** 2).reshape(game.span, game.span)
     return table + table.T
 
