@@ -22,7 +22,7 @@ def frequency_panel(axes, game, frequency):
     axes.axhspan(-band, band, color="#999999", alpha=0.25, label="99.9 % band of a fair draw")
     axes.axhline(0, color="black", linewidth=0.8)
     axes.set_title(f"Each number's count less the expected {expected:,.0f}")
-    axes.set_xlabel("number")
+    axes.set_xlabel("number" if game.distinct else "digit")
     axes.set_ylabel("count − expected")
     axes.legend(loc="lower right", fontsize="small")
 

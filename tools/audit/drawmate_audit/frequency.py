@@ -1,5 +1,6 @@
 """Each number's frequency, over the whole game and at each draw position."""
 import numpy as np
+from scipy import stats
 
 from drawmate_audit.result import TestResult, chi_square_upper
 
@@ -23,13 +24,16 @@ def number_frequency(draw):
     scale = (game.span - game.count) / (game.span - 1) if game.distinct else 1.0
     statistic = float(((counts - expected) ** 2 / expected).sum() / scale)
     dof = game.span - 1
-    # The band a count stays in 999 times in 1,000 under a fair draw.
-    sd = np.sqrt(games * game.count / game.span * (1 - game.count / game.span) if game.distinct
-                 else games * game.count / game.span * (1 - 1 / game.span))
+    # The band a count stays in 999 times in 1,000 under a fair draw: binomial,
+    # over the games (a number is in a game or not) where numbers differ, else
+    # over every digit drawn.
+    trials, share = ((games, game.count / game.span) if game.distinct
+                     else (games * game.count, 1 / game.span))
+    sd = np.sqrt(trials * share * (1 - share))
     return TestResult(game.name, "frequency", "each number's frequency", statistic, dof,
                       chi_square_upper(statistic, dof), f"chi-square, {dof} degrees of freedom",
                       figures={"counts": counts.tolist(), "expected": expected,
-                               "band": 3.29 * float(sd)})
+                               "band": float(stats.norm.isf(0.0005) * sd)})
 
 
 def position_frequency(draw):
