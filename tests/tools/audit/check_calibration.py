@@ -19,6 +19,7 @@ for module in ("numpy", "scipy", "matplotlib"):
 import numpy as np  # noqa: E402
 from scipy import stats  # noqa: E402
 
+sys.dont_write_bytecode = True  # nothing written into the sources
 sys.path.insert(0, sys.argv[1])
 from drawmate_audit.battery import run_battery  # noqa: E402
 from drawmate_audit.games import GAMES, Draw  # noqa: E402
