@@ -143,14 +143,19 @@ games=$("$bin/drawmate-sample-games" --game fantasy5 --count 3)
   fail "installed drawmate-sample-games wrote: $games"
 bytes=$("$bin/drawmate-rng-stream" --count 4 | wc -c)
 [ "$bytes" = 16 ] && pass "installed drawmate-rng-stream writes" || fail "drawmate-rng-stream wrote $bytes bytes"
-if "$bin/drawmate-audit" --games 2000 --out "$work/report" >"$work/audit.log" 2>&1; then
-  pass "installed drawmate-audit passes the installed tool"
+# Its report names that tool and holds its pictures; bias is confirmed by a
+# second audit before the check fails, as for the build's own draw tool. At
+# 10^5 games the rarest cell of any chi-square test still expects 100 (Pick 4's
+# four of a kind, Lotto's 720 orders), so the chi-square law holds down to the
+# decision's threshold and one audit fails a fair draw at most one time in
+# 1,000; at 2,000 games four of a kind expects 2, and a fair 10 (one time in
+# 20,000) would reach the threshold by itself.
+if "$(dirname "$0")"/../tools/audit/check_verdict.py "$bin/drawmate-audit" --games 100000 --status 0 \
+  --confirm-bias --names-tool "$bin/drawmate-sample-games" >"$work/audit.log" 2>&1; then
+  pass "installed drawmate-audit passes the installed tool, its report as it should be"
 else
   fail "installed drawmate-audit: $(cat "$work/audit.log")"
 fi
-grep -qF "\"tool\": \"$bin/drawmate-sample-games\"" "$work/report/summary.json" 2>/dev/null &&
-  grep -q 'data:image/png;base64,' "$work/report/index.html" &&
-  pass "its report names the installed tool and holds its pictures" || fail "the audit's report"
 for page in drawmate-audit drawmate-sample-games drawmate-rng-stream; do
   zcat "$work/unpacked/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1 " &&
     pass "manual page $page(1)" || fail "manual page $page(1)"
