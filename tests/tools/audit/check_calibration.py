@@ -26,7 +26,12 @@ from drawmate_audit.games import GAMES, Draw  # noqa: E402
 
 SAMPLES = 300
 GAMES_PER_SAMPLE = 5000
-LEVEL = 1e-4  # per test; with the fixed seed the outcome is the same every run
+# Per test. With the fixed seed the outcome is the same every run, so the check
+# cannot fail by chance: NumPy 1.24 (Debian 12) and 2.2 (Debian 13) draw the same
+# samples and give the same figures, the smallest p 0.06. Only a change of
+# NumPy's streams would draw new samples, which the 30 tests then fail with
+# chance 0.003 at most, once, not at random from run to run.
+LEVEL = 1e-4
 
 rng = np.random.default_rng(20261224)
 p_values = {}
