@@ -15,7 +15,7 @@ run and is meant to be fair (the real draw tool): one audit finds bias in a fair
 draw with chance at most 0.001 (the report's family-wise level), which would make
 the test fail one run in 1,000. So evidence of bias is confirmed before the test
 fails: the tool is audited once more, on new games, and that second audit's
-verdict is the test's. A fair tool fails both, independent, audits with chance at
+verdict is the test's. A fair tool fails two independent audits with chance at
 most 0.001^2 = 10^-6. A bias the audit catches at this size is caught by both: the
 planted faults' tests show the audit missing none of them (below 10^-20 each),
 and the test that plants a fault under --confirm-bias shows the second audit
