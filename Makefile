@@ -3,7 +3,7 @@
 # CMakePresets.json; a command that also tests or packages runs a workflow
 # preset, which configures, builds, tests and packages in one line.
 # `make build` only builds.
-.PHONY: all build run test lint windows bench package clean
+.PHONY: all build run test lint windows bench package audit clean
 
 JOBS ?= $(shell nproc)
 # Every build step of every workflow builds on JOBS processors.
@@ -55,6 +55,16 @@ package:
 	$(DEPS) package
 	cmake --workflow --preset deb
 	@ls build/release/*.deb
+
+# The fairness report of the draws of both builds, 10^6 games of each kind:
+# build/audit/linux/index.html and build/audit/windows/index.html.
+audit:
+	$(DEPS) audit
+	cmake --preset release
+	cmake --build --preset release
+	cmake --preset windows
+	cmake --build --preset windows --target drawmate-sample-games
+	scripts/audit-builds build/release build/windows build/audit
 
 clean:
 	rm -rf build

@@ -13,6 +13,7 @@ declare -A sets=(
   ["make windows"]="windows"
   ["make package"]="package"
   ["make bench"]="bench"
+  ["make audit"]="audit"
 )
 missing=0
 for command in "${!sets[@]}"; do

@@ -1,0 +1,1 @@
+"""drawmate-audit: tests the games a draw tool writes for any sign of bias."""

@@ -1,0 +1,56 @@
+"""Each number's frequency, over the whole game and at each draw position."""
+import numpy as np
+from scipy import stats
+
+from drawmate_audit.result import TestResult, chi_square_upper
+
+
+def position_correlation(game):
+    """The correlation of the indicators 'number v at position i' and 'number v
+    at position j' (i != j), over the same v: -1/(span - 1) where a game's
+    numbers differ (v at one position rules it out at the others), else 0."""
+    return -1 / (game.span - 1) if game.distinct else 0.0
+
+
+def number_frequency(draw):
+    """Counts of each number over all positions against count/span of the
+    games each. Where numbers differ, one game's counts are tied together and
+    the plain chi-square is (span - count)/(span - 1) times a chi-square with
+    span - 1 degrees of freedom: the statistic is scaled back to that law."""
+    game, numbers = draw.game, draw.numbers
+    games = numbers.shape[0]
+    counts = np.bincount(numbers.ravel(), minlength=game.span)
+    expected = games * game.count / game.span
+    scale = (game.span - game.count) / (game.span - 1) if game.distinct else 1.0
+    statistic = float(((counts - expected) ** 2 / expected).sum() / scale)
+    dof = game.span - 1
+    # The band a count stays in 999 times in 1,000 under a fair draw: binomial,
+    # over the games (a number is in a game or not) where numbers differ, else
+    # over every digit drawn.
+    trials, share = ((games, game.count / game.span) if game.distinct
+                     else (games * game.count, 1 / game.span))
+    sd = np.sqrt(trials * share * (1 - share))
+    return TestResult(game.name, "frequency", "each number's frequency", statistic, dof,
+                      chi_square_upper(statistic, dof), f"chi-square, {dof} degrees of freedom",
+                      figures={"counts": counts.tolist(), "expected": expected,
+                               "band": float(stats.norm.isf(0.0005) * sd)})
+
+
+def position_frequency(draw):
+    """Each number's frequency at each position against its frequency over all
+    positions: the position-by-number counts less each number's mean over the
+    positions. Its chi-square is span/(span - 1) times a chi-square with
+    (count - 1)(span - 1) degrees of freedom where numbers differ (positions
+    exclude each other), a plain chi-square where they do not."""
+    game, numbers = draw.game, draw.numbers
+    games = numbers.shape[0]
+    counts = np.stack([np.bincount(numbers[:, i], minlength=game.span)
+                       for i in range(game.count)])
+    contrast = counts - counts.mean(axis=0)
+    scale = 1 - position_correlation(game)
+    statistic = float((contrast ** 2).sum() / (games / game.span) / scale)
+    dof = (game.count - 1) * (game.span - 1)
+    return TestResult(game.name, "position", "each number's frequency at each draw position",
+                      statistic, dof, chi_square_upper(statistic, dof),
+                      f"chi-square, {dof} degrees of freedom",
+                      figures={"counts": counts.tolist()})
