@@ -19,7 +19,9 @@
 #include "print/printer_device.h"
 #include "ui/core/frm_lotto_handlers.h"
 #include "ui/win32/built_in_picture.h"
+#include "ui/win32/remembered_focus.h"
 #include "ui/win32/win32_control.h"
+#include "ui/win32/window_keys.h"
 
 namespace drawmate::win32 {
 
@@ -42,6 +44,8 @@ class Win32FrmLotto final : private FormToolkit {
   HWND row(int k) const { return rows_[static_cast<std::size_t>(k)]->hwnd(); }
   int row_count() const { return static_cast<int>(rows_.size()); }
   HMENU menu() const { return menu_; }
+  // The window's own keys, which the message loop translates before the dialog keys.
+  HACCEL keys() const { return keys_.table(); }
   static UINT_PTR MenuCommand(MenuId id);
   unsigned dpi() const { return dpi_; }
   // The font of the controls' text, which the labels that the window draws have too.
@@ -81,6 +85,7 @@ class Win32FrmLotto final : private FormToolkit {
   void SetWindowLeft(float twips) override;
   void ShowMessage(const Message& message) override;
   void ShowBusy(bool busy) override;
+  void SetClipboardText(const std::string& text) override;
 
   HINSTANCE instance_;
   FrmLottoHandlers form_;
@@ -92,6 +97,8 @@ class Win32FrmLotto final : private FormToolkit {
   HFONT font_ = nullptr;  // the controls' font, in which the window draws the labels it draws
   HBRUSH white_ = nullptr;
   HCURSOR before_busy_ = nullptr;
+  WindowKeys keys_;
+  RememberedFocus focus_;
   unsigned dpi_ = 96;
   std::array<std::unique_ptr<Win32Control>, kControlCount> controls_;
   std::array<std::unique_ptr<Win32MenuItem>, kMenuCount> menu_items_;
@@ -103,7 +110,8 @@ class Win32FrmLotto final : private FormToolkit {
   bool terminated_ = false;
 };
 
-// The dialog-style message loop: Tab, access keys, Enter and Esc as in a dialog.
+// The dialog-style message loop: Tab, access keys, Enter and Esc as in a
+// dialog, and the window's own keys.
 int RunMessageLoop(const Win32FrmLotto& window);
 
 }  // namespace drawmate::win32
