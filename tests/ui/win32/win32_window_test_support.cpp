@@ -63,13 +63,17 @@ INPUT KeyInput(WORD key, bool up) {
 
 }  // namespace
 
-void Type(HWND dialog, HACCEL keys, WORD key, WORD modifier) {
+void SendKeys(WORD key, WORD modifier) {
   std::vector<INPUT> inputs;
   if (modifier) inputs.push_back(KeyInput(modifier, false));
   inputs.push_back(KeyInput(key, false));
   inputs.push_back(KeyInput(key, true));
   if (modifier) inputs.push_back(KeyInput(modifier, true));
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Type(HWND dialog, HACCEL keys, WORD key, WORD modifier) {
+  SendKeys(key, modifier);
   Pump(dialog, keys);
 }
 

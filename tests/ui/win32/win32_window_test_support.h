@@ -24,8 +24,10 @@ void Pump(HWND dialog, HACCEL keys = nullptr);
 void Key(HWND dialog, WPARAM key, bool alt = false);
 // A key pressed and let go on the keyboard, with `modifier` (VK_CONTROL,
 // VK_MENU) held down if one is given: input through the system's queue, so
-// that the modifier's state is what the window sees. The thread's window has to
-// be the active one.
+// that the modifier's state is what the window sees. It goes to the active
+// window, whichever process owns it.
+void SendKeys(WORD key, WORD modifier = 0);
+// The same to this thread's active window, then its queue run as Pump does.
 void Type(HWND dialog, HACCEL keys, WORD key, WORD modifier = 0);
 
 // The clipboard's Unicode text as UTF-8, line ends as they stand; empty when it
