@@ -122,12 +122,10 @@ TEST(DesignTest, ACaptionWithoutItsAccessKey) {
 }
 
 TEST(DesignTest, ACaptionsAccessKey) {
-  EXPECT_EQ(AccessKeyOf("How &Many Games?"), 'M');
-  EXPECT_EQ(AccessKeyOf("Pick &4"), '4');
-  EXPECT_EQ(AccessKeyOf("Salt && &Pepper"), 'P');
-  EXPECT_EQ(AccessKeyOf("Salt && Pepper"), '\0');
-  EXPECT_EQ(AccessKeyOf("Trailing &"), '\0');
-  EXPECT_EQ(AccessKeyOf(""), '\0');
+  const std::pair<const char*, char> cases[] = {{"How &Many Games?", 'M'}, {"Pick &4", '4'},
+                                                {"Salt && &Pepper", 'P'},  {"Salt && Pepper", '\0'},
+                                                {"Trailing &", '\0'},      {"", '\0'}};
+  for (const auto& [caption, key] : cases) EXPECT_EQ(AccessKeyOf(caption), key) << caption;
 }
 
 TEST(HandlersTest, RunLocksInOrderThenShowsEachRowBeforeItsCaption) {
