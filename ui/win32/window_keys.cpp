@@ -18,6 +18,7 @@ WORD VirtualKeyOf(char access_key) {
 WindowKeys::WindowKeys() {
   ACCEL keys[] = {
       {FVIRTKEY | FCONTROL, 'C', kCopyCommand},
+      {FVIRTKEY | FCONTROL, VK_INSERT, kCopyCommand},  // the system's other copy key
       {FVIRTKEY | FALT, VirtualKeyOf(AccessKeyOf(DesignOf(ControlId::lblHowMany).caption)),
        kGoToCountCommand},
   };

@@ -1,9 +1,9 @@
 // The window's own keys, which neither a control nor the dialog manager takes:
-// Ctrl+C copies the games on show, and the access key of the count's label
-// (Alt+M) reaches the scroll bar, because the dialog manager passes over the
-// access key of a disabled label and never moves the focus to a control that
-// is no tab stop. The message loop turns them into the window's commands
-// before the dialog keys are looked at.
+// Ctrl+C (and Ctrl+Insert) copies the games on show, and the access key of the
+// count's label (Alt+M) reaches the scroll bar, because the dialog manager
+// passes over the access key of a disabled label and never moves the focus to
+// a control that is no tab stop. The message loop turns them into the
+// window's commands before the dialog keys are looked at.
 //
 //   WindowKeys keys;
 //   if (TranslateAcceleratorW(window, keys.table(), &message)) continue;   // WM_COMMAND
