@@ -1,9 +1,8 @@
 // What the window's handlers need of a window toolkit, and nothing more: a
 // handle on each control and menu item, the label array of result rows, the
 // window's outer size and place, a modal message box, a busy cursor and the
-// clipboard. The Qt
-// and the Win32 windows each implement it over their own widgets; the tests
-// implement it over plain values.
+// clipboard. The Qt and the Win32 windows each implement it over their own
+// widgets; the tests implement it over plain values.
 //
 //   Control& clear = toolkit.Find(ControlId::cmdClear);
 //   clear.SetEnabled(true);

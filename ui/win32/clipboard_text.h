@@ -11,8 +11,8 @@
 namespace drawmate::win32 {
 
 // Puts UTF-8 `text` on the clipboard in place of what it held, each "\n"
-// turned into "\r\n". Returns false when the clipboard could not be had (another
-// program holds it open); it is then left as it was.
+// turned into "\r\n". Returns false when the text could not be put there, for
+// example while another program holds the clipboard open.
 bool PutTextOnClipboard(HWND owner, const std::string& text);
 
 }  // namespace drawmate::win32
