@@ -240,8 +240,8 @@ ConformanceCase CountFromTheKeyboard() {
           {Press(Keystroke::kHome), {.count = 1, .count_text = " 1"}},
           {Press(Keystroke::kDown), {.count = 2, .count_text = " 2"}},
           {Press(Keystroke::kUp), {.count = 1, .count_text = " 1"}},
-          {Press(Keystroke::kLeft),
-           {.count = 1, .focus = bar, .unchanged = true}},  // at 1: nothing
+          // At 1 the left arrow changes nothing.
+          {Press(Keystroke::kLeft), {.count = 1, .focus = bar, .unchanged = true}},
           // Tab leaves it for the first button, and never comes back to it.
           {Press(Keystroke::kTab), {.focus = ControlId::cmdDoQuickPick}},
           {Press(Keystroke::kTab), {.focus = ControlId::cmdExit}},
