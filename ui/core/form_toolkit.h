@@ -1,8 +1,8 @@
 // What the window's handlers need of a window toolkit, and nothing more: a
 // handle on each control and menu item, the label array of result rows, the
-// window's outer size and place, a modal message box and a busy cursor. The Qt
-// and the Win32 windows each implement it over their own widgets; the tests
-// implement it over plain values.
+// window's outer size and place, a modal message box, a busy cursor and the
+// clipboard. The Qt and the Win32 windows each implement it over their own
+// widgets; the tests implement it over plain values.
 //
 //   Control& clear = toolkit.Find(ControlId::cmdClear);
 //   clear.SetEnabled(true);
@@ -85,6 +85,9 @@ class FormToolkit {
   virtual void ShowMessage(const Message& message) = 0;
   // The busy pointer while the print system is at work.
   virtual void ShowBusy(bool busy) = 0;
+  // Puts `text` on the clipboard in place of what it held. Its lines end in
+  // "\n"; a toolkit turns that into its system's own line end.
+  virtual void SetClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace drawmate

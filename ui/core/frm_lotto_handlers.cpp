@@ -5,6 +5,7 @@
 #include "base/narrow.h"
 #include "engine/draw_pick_set.h"
 #include "engine/pick_text.h"
+#include "print/line_text.h"
 
 namespace drawmate {
 
@@ -103,6 +104,7 @@ void FrmLottoHandlers::cmdDoQuickPick_Click() {
       ++counter;
       const PickSet set = DrawPickSet(*kind, source_);
       AddRow(RowCaption(set));
+      games_on_show_.push_back(set);
       if (IsPrintingOn()) print_job_.PrintGame(Narrow<std::int16_t>(MaxID + 1), set);
       ++MaxID;
     }
@@ -168,6 +170,22 @@ void FrmLottoHandlers::hsbHowMany_Change() { ShowHowMany(); }
 // While the thumb is dragged, the scroll bar's Value is where the thumb stands.
 void FrmLottoHandlers::hsbHowMany_Scroll() { ShowHowMany(); }
 
+void FrmLottoHandlers::Form_Copy() {
+  if (games_on_show_.empty()) return;
+  std::string text;
+  std::int16_t game_number = 0;
+  for (const PickSet& set : games_on_show_) {
+    ++game_number;
+    text += LineText({PrintLineItems(game_number, set)}) + "\n";
+  }
+  toolkit_.SetClipboardText(text);
+}
+
+void FrmLottoHandlers::lblHowMany_AccessKey() {
+  Control& count = Find(ControlId::hsbHowMany);
+  if (count.Enabled()) count.SetFocus();
+}
+
 void FrmLottoHandlers::AddRow(const std::string& caption) {
   const int k = MaxID;
   if (k == 0) toolkit_.Row(0).SetVisible(true);
@@ -188,6 +206,7 @@ void FrmLottoHandlers::AddRow(const std::string& caption) {
 }
 
 void FrmLottoHandlers::ClearRows() {
+  games_on_show_.clear();
   while (MaxID > 0) {
     --MaxID;
     if (MaxID == 0) break;

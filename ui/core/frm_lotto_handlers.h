@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/game_rules.h"
 #include "engine/random_source.h"
@@ -60,6 +61,14 @@ class FrmLottoHandlers {
   void hsbHowMany_Change();
   void hsbHowMany_Scroll();
 
+  // Keys of the window that no control owns.
+  // Ctrl+C: the games on show go to the clipboard as text, one game a line as
+  // it is printed. With no games on show the clipboard keeps what it holds.
+  void Form_Copy();
+  // The access key of lblHowMany: the scroll bar it names takes the focus,
+  // while it is enabled (the label itself never takes the focus).
+  void lblHowMany_AccessKey();
+
  private:
   Control& Find(ControlId id) { return toolkit_.Find(id); }
   MenuItem& Find(MenuId id) { return toolkit_.Find(id); }
@@ -76,6 +85,8 @@ class FrmLottoHandlers {
   RandomSource& source_;
   PrintJob print_job_;
   WindowPlatform& platform_;
+  // The games of the rows on show, row 0 first: what Ctrl+C copies.
+  std::vector<PickSet> games_on_show_;
 };
 
 }  // namespace drawmate

@@ -199,6 +199,16 @@ inline std::string WithoutAccessKey(std::string_view caption) {
   return plain;
 }
 
+// The access key of a caption, as written after its "&"; '\0' when it has none.
+inline char AccessKeyOf(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return caption[i + 1];
+    ++i;  // "&&" is an "&" of the text
+  }
+  return '\0';
+}
+
 // The how-many scroll bar's range and steps.
 struct ScrollDesign {
   int min, max, value, small_change, large_change;

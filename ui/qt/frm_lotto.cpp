@@ -1,6 +1,7 @@
 #include "ui/qt/frm_lotto.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -233,9 +234,7 @@ void frmLotto::CreateControls() {
   // A disabled label's own access key is never delivered; the window takes
   // the same key and does what the buddy would.
   auto* to_count = new QShortcut(QKeySequence::mnemonic(lblHowMany->text()), this);
-  connect(to_count, &QShortcut::activated, this, [this] {
-    if (hsbHowMany->isEnabled()) hsbHowMany->setFocus(Qt::ShortcutFocusReason);
-  });
+  connect(to_count, &QShortcut::activated, this, [this] { form_.lblHowMany_AccessKey(); });
 
   // Tab order as the design numbers it; Qt skips what cannot take the focus.
   std::array<const ControlDesign*, kControlCount> by_tab{};
@@ -366,6 +365,8 @@ void frmLotto::ConnectNotifications() {
   }
   connect(hsbHowMany, &QScrollBar::valueChanged, this, [f] { f->hsbHowMany_Change(); });
   connect(hsbHowMany, &QScrollBar::sliderMoved, this, [f] { f->hsbHowMany_Scroll(); });
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, [f] { f->Form_Copy(); });
   // Qt flips a checkable item before `triggered` arrives; the handlers then set
   // both check marks themselves, so the toggle never decides the outcome.
   for (const MenuDesign& design : kMenuDesigns) {
@@ -430,6 +431,10 @@ void frmLotto::ShowBusy(bool busy) {
   } else {
     QGuiApplication::restoreOverrideCursor();
   }
+}
+
+void frmLotto::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 Control& frmLotto::LoadRow(int k) {

@@ -112,6 +112,7 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   void SetWindowLeft(float twips) override;
   void ShowMessage(const Message& message) override;
   void ShowBusy(bool busy) override;
+  void SetClipboardText(const std::string& text) override;
 
   std::array<std::unique_ptr<QtControl>, kControlCount> controls_;
   std::array<std::unique_ptr<QtMenuItem>, kMenuCount> menu_items_;

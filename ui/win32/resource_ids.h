@@ -14,6 +14,8 @@ namespace drawmate::win32 {
 inline constexpr int kFirstControlId = 1000;
 inline constexpr int kFirstRowId = 1100;
 inline constexpr int kFirstMenuId = 1200;
+// The commands of the window's own keys (window_keys.h).
+inline constexpr int kFirstKeyCommandId = 1300;
 
 // The command a menu item sends in WM_COMMAND; scripts may send it too.
 constexpr unsigned MenuCommandOf(MenuId id) { return kFirstMenuId + static_cast<unsigned>(id); }

@@ -7,6 +7,7 @@
 #include "base/twips.h"
 #include "base/wide_text_windows.h"
 #include "ui/core/lotto_layout.h"
+#include "ui/win32/clipboard_text.h"
 #include "ui/win32/layout_scale.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/window_class.h"
@@ -283,6 +284,8 @@ void Win32FrmLotto::ShowBusy(bool busy) {
   }
 }
 
+void Win32FrmLotto::SetClipboardText(const std::string& text) { PutTextOnClipboard(hwnd_, text); }
+
 LRESULT CALLBACK Win32FrmLotto::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
@@ -307,6 +310,16 @@ LRESULT Win32FrmLotto::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         OnScroll(LOWORD(wparam), HIWORD(wparam));
       }
       return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        focus_.Remember(hwnd_);
+      } else if (HIWORD(wparam) == 0 && focus_.GiveBack(hwnd_)) {
+        return 0;  // not minimised: the control takes the focus, not the window
+      }
+      break;
+    case WM_SETFOCUS:
+      if (focus_.GiveBack(hwnd_)) return 0;
+      break;
     case WM_ERASEBKGND:
       return 1;  // the picture covers the whole client area
     case WM_PAINT:
@@ -371,6 +384,8 @@ void Win32FrmLotto::OnCommand(int id, int notification) {
   // Enter and Esc, as the dialog loop reports them: the default and the cancel button.
   if (id == IDOK) id = ControlIdOf(ControlId::cmdDoQuickPick);
   if (id == IDCANCEL) id = ControlIdOf(ControlId::cmdExit);
+  if (id == kCopyCommand) return form_.Form_Copy();
+  if (id == kGoToCountCommand) return form_.lblHowMany_AccessKey();
   for (const ControlDesign& d : kControlDesigns) {
     if (ControlIdOf(d.id) != id || notification != BN_CLICKED) continue;
     if (d.kind == ControlKind::kOptionButton) KeepOptionsOffTheTabOrder();
@@ -525,7 +540,10 @@ LRESULT Win32FrmLotto::ColoursOf(UINT message, HWND child, HDC dc) {
 int RunMessageLoop(const Win32FrmLotto& window) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (window.hwnd() && IsDialogMessageW(window.hwnd(), &message)) continue;
+    if (window.hwnd() && (TranslateAcceleratorW(window.hwnd(), window.keys(), &message) ||
+                          IsDialogMessageW(window.hwnd(), &message))) {
+      continue;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

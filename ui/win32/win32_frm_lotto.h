@@ -20,7 +20,9 @@
 #include "ui/core/frm_lotto_handlers.h"
 #include "ui/core/window_fit.h"
 #include "ui/win32/built_in_picture.h"
+#include "ui/win32/remembered_focus.h"
 #include "ui/win32/win32_control.h"
+#include "ui/win32/window_keys.h"
 
 namespace drawmate::win32 {
 
@@ -43,6 +45,8 @@ class Win32FrmLotto final : private FormToolkit {
   HWND row(int k) const { return rows_[static_cast<std::size_t>(k)]->hwnd(); }
   int row_count() const { return static_cast<int>(rows_.size()); }
   HMENU menu() const { return menu_; }
+  // The window's own keys, which the message loop translates before the dialog keys.
+  HACCEL keys() const { return keys_.table(); }
   static UINT_PTR MenuCommand(MenuId id);
   // The screen's DPI, and the one the window is laid out at: the same unless
   // the screen's work area cannot hold the window as large as its font asks.
@@ -85,6 +89,7 @@ class Win32FrmLotto final : private FormToolkit {
   void SetWindowLeft(float twips) override;
   void ShowMessage(const Message& message) override;
   void ShowBusy(bool busy) override;
+  void SetClipboardText(const std::string& text) override;
 
   HINSTANCE instance_;
   FrmLottoHandlers form_;
@@ -96,6 +101,8 @@ class Win32FrmLotto final : private FormToolkit {
   HFONT font_ = nullptr;  // the controls' font, in which the window draws the labels it draws
   HBRUSH white_ = nullptr;
   HCURSOR before_busy_ = nullptr;
+  WindowKeys keys_;
+  RememberedFocus focus_;
   unsigned dpi_ = 96;
   unsigned layout_dpi_ = 96;
   std::array<std::unique_ptr<Win32Control>, kControlCount> controls_;
@@ -108,7 +115,8 @@ class Win32FrmLotto final : private FormToolkit {
   bool terminated_ = false;
 };
 
-// The dialog-style message loop: Tab, access keys, Enter and Esc as in a dialog.
+// The dialog-style message loop: Tab, access keys, Enter and Esc as in a
+// dialog, and the window's own keys.
 int RunMessageLoop(const Win32FrmLotto& window);
 
 }  // namespace drawmate::win32

@@ -1,11 +1,13 @@
 // Drives the built program from outside, as an assistive tool would: it starts
 // drawmate-zuvivad.exe, finds its window by class and caption and the controls
 // by their captions and kinds, and acts through window messages. It switches
-// Printing On, sets 20 games, leaves Lotto chosen, presses Do Quick Picks and
-// Print, then Exit, and reports one line per finding:
+// Printing On, sets 20 games, leaves Lotto chosen, presses Do Quick Picks,
+// copies the games with Ctrl+C from the keyboard, presses Print, then Exit,
+// and reports one line per finding:
 //
 //   row  7  -  23  -  41  -  2  -  49  -  15     (the rows, in game order)
 //   state print=1 clear=1 quick=0                (after the run)
+//   copied [Game 1 ]   7  - 23 - 41 - 2  - 49   (each line on the clipboard)
 //   message The games could not be printed. ...  (each message box, closed)
 //   error Print did not return                   (what went wrong, if anything)
 //   exit 0                                       (the program's exit status)
@@ -37,6 +39,8 @@ namespace {
 
 using drawmate::Narrowed;
 using drawmate::testing::ClassOf;
+using drawmate::testing::ClipboardText;
+using drawmate::testing::SendKeys;
 using drawmate::testing::TextOf;
 
 struct Found {
@@ -152,6 +156,25 @@ bool Press(HWND button) {
   }
   CloseHandle(sender);
   return returned;
+}
+
+// Ctrl+C on the keyboard to the program's window, and each line that the
+// clipboard then holds; a line that does not end in "\r\n" is an error.
+void CopyWithTheKeyboard(HWND window) {
+  SetForegroundWindow(window);
+  const DWORD before = GetClipboardSequenceNumber();
+  SendKeys('C', VK_CONTROL);
+  for (int i = 0; i < 100 && GetClipboardSequenceNumber() == before; ++i) Sleep(50);
+  if (GetClipboardSequenceNumber() == before) {
+    std::printf("error Ctrl+C put nothing on the clipboard\n");
+    return;
+  }
+  const std::string text = ClipboardText();
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2) {
+    std::printf("copied %s\n", text.substr(from, end - from).c_str());
+  }
+  if (from != text.size()) std::printf("error the clipboard's text ends without a line end\n");
 }
 
 // How many processes run the program's file (its print jobs run it too), once
@@ -281,6 +304,7 @@ int wmain(int argc, wchar_t** argv) {
     Sleep(300);
     Screenshot(window, argv[2]);
   }
+  CopyWithTheKeyboard(window);
   if (!Press(found.buttons["&Print"])) std::printf("error Print did not return\n");
 
   // Exit ends the program inside its own handler: nothing comes back to wait for.

@@ -20,7 +20,7 @@ namespace {
 using testing::PrivateCups;
 
 struct Report {
-  std::vector<std::string> rows, messages, errors;
+  std::vector<std::string> rows, copied, messages, errors;
   std::string state;
   int exit_status = -1;
   int left_running = -1;  // the program's processes after it exited
@@ -33,6 +33,7 @@ Report ParseReport(const std::string& out) {
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.rfind("row ", 0) == 0) report.rows.push_back(line.substr(4));
+    if (line.rfind("copied ", 0) == 0) report.copied.push_back(line.substr(7));
     if (line.rfind("message ", 0) == 0) report.messages.push_back(line.substr(8));
     if (line.rfind("error ", 0) == 0) report.errors.push_back(line.substr(6));
     if (line.rfind("state ", 0) == 0) report.state = line.substr(6);
@@ -81,14 +82,19 @@ TEST(WindowsProgramTest, TwentyLottoGamesPrintedAsShownAndExitEndsWithStatusZero
   std::erase(text, '\r');
   std::size_t at = text.find("DrawmateZuvivadforWindows95\nGoodLuck!!!\n");
   ASSERT_NE(at, std::string::npos) << text;
+  // Ctrl+C copied the same games, a line each, as the page has them.
+  ASSERT_EQ(report.copied.size(), report.rows.size()) << report.out;
   for (std::size_t g = 0; g < report.rows.size(); ++g) {
-    std::string line = "\n[Game" + std::to_string(g + 1) + "]";
+    std::string line = "[Game" + std::to_string(g + 1) + "]";
     const std::vector<int> numbers = testing::NumbersOfCaption(report.rows[g]);
     for (std::size_t k = 0; k < numbers.size(); ++k) {
       line += (k == 0 ? "" : "-") + std::to_string(numbers[k]);
     }
-    at = text.find(line + "\n", at);
+    at = text.find("\n" + line + "\n", at);
     ASSERT_NE(at, std::string::npos) << "game " << g + 1 << " (" << line << ") in\n" << text;
+    std::string copied = report.copied[g];
+    std::erase(copied, ' ');
+    EXPECT_EQ(copied, line) << report.copied[g];
   }
   EXPECT_EQ(cups->CapturedJobs(2, std::chrono::milliseconds(1000)).size(), 1u);
 }

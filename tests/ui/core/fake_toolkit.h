@@ -157,11 +157,16 @@ class FakeToolkit final : public FormToolkit {
     log.push_back("Message " + message.title);
   }
   void ShowBusy(bool busy) override { log.push_back(busy ? "Busy" : "NotBusy"); }
+  void SetClipboardText(const std::string& text) override {
+    clipboard = text;
+    log.push_back("Clipboard");
+  }
 
   std::vector<std::string> log;
   std::string focus;
   std::vector<FakeControl*> rows;  // the label array, element 0 first
   std::vector<Message> messages;
+  std::string clipboard;
   float top = 0, left = 0;
 
  private:

@@ -1,7 +1,9 @@
 // The behaviour table on the toolkit of plain values. The driver does what a
 // toolkit does between the user and the handlers: a disabled control or item
 // delivers nothing, a click on a button gives it the focus, the scroll bar
-// keeps to its range and tells Change only when its value changed.
+// keeps to its range and tells Change only when its value changed, Tab goes to
+// the next tab stop that is enabled, the keys that no control takes go to the
+// window, and a window keeps its focus while another one is active.
 #include <algorithm>
 
 #include "tests/ui/core/fake_toolkit.h"
@@ -56,6 +58,20 @@ class FakeWindowDriver final : public WindowDriver {
     if (toolkit_.control(ControlId::hsbHowMany).value != start) handlers_.hsbHowMany_Change();
   }
   void Close() override { handlers_.Form_Terminate(); }
+  void Press(Keystroke key) override {
+    switch (key) {
+      case Keystroke::kTab:
+        return Tab();
+      case Keystroke::kAltM:
+        return handlers_.lblHowMany_AccessKey();
+      case Keystroke::kCtrlC:
+        return handlers_.Form_Copy();
+      default:
+        return ScrollByKey(key);
+    }
+  }
+  void SwitchAwayAndBack() override {}
+  void PutOnClipboard(const std::string& text) override { toolkit_.clipboard = text; }
 
   ControlSeen Seen(ControlId id) override { return SeenOf(toolkit_.control(id)); }
   int RowCount() override { return static_cast<int>(toolkit_.rows.size()); }
@@ -82,10 +98,58 @@ class FakeWindowDriver final : public WindowDriver {
   }
   TwipSize OuterSize() override { return toolkit_.WindowOuterSize(); }
   TwipPoint WindowPlace() override { return {toolkit_.left, toolkit_.top}; }
+  std::string ClipboardText() override { return toolkit_.clipboard; }
+  std::string LineEnd() override { return "\n"; }
   int MaxID() override { return handlers_.MaxID; }
   const PrintJob& Job() override { return handlers_.printJob(); }
 
  private:
+  void Tab() {
+    const std::optional<ControlId> from = Focus();
+    const std::size_t start = from ? static_cast<std::size_t>(DesignOf(*from).tab_index) : 0;
+    for (std::size_t i = 1; i <= kControlCount; ++i) {
+      const ControlDesign& d = kControlDesigns[(start + i) % kControlCount];
+      if (d.tab_stop && toolkit_.control(d.id).enabled) {
+        toolkit_.focus = d.name;
+        return;
+      }
+    }
+  }
+  // The keys of a scroll bar with the focus.
+  void ScrollByKey(Keystroke key) {
+    FakeControl& bar = toolkit_.control(ControlId::hsbHowMany);
+    if (toolkit_.focus != bar.name || !bar.enabled) return;
+    int to = bar.value;
+    switch (key) {
+      case Keystroke::kLeft:
+      case Keystroke::kUp:
+        to -= kHowManyScroll.small_change;
+        break;
+      case Keystroke::kRight:
+      case Keystroke::kDown:
+        to += kHowManyScroll.small_change;
+        break;
+      case Keystroke::kPageUp:
+        to -= kHowManyScroll.large_change;
+        break;
+      case Keystroke::kPageDown:
+        to += kHowManyScroll.large_change;
+        break;
+      case Keystroke::kHome:
+        to = kHowManyScroll.min;
+        break;
+      case Keystroke::kEnd:
+        to = kHowManyScroll.max;
+        break;
+      default:
+        return;
+    }
+    to = std::clamp(to, kHowManyScroll.min, kHowManyScroll.max);
+    if (to == bar.value) return;
+    bar.value = to;
+    handlers_.hsbHowMany_Change();
+  }
+
   static ControlSeen SeenOf(const FakeControl& c) {
     return {c.enabled, c.visible, c.caption, c.value};
   }

@@ -121,6 +121,13 @@ TEST(DesignTest, ACaptionWithoutItsAccessKey) {
   EXPECT_EQ(WithoutAccessKey(""), "");
 }
 
+TEST(DesignTest, ACaptionsAccessKey) {
+  const std::pair<const char*, char> cases[] = {{"How &Many Games?", 'M'}, {"Pick &4", '4'},
+                                                {"Salt && &Pepper", 'P'},  {"Salt && Pepper", '\0'},
+                                                {"Trailing &", '\0'},      {"", '\0'}};
+  for (const auto& [caption, key] : cases) EXPECT_EQ(AccessKeyOf(caption), key) << caption;
+}
+
 TEST(HandlersTest, RunLocksInOrderThenShowsEachRowBeforeItsCaption) {
   FormUnderTest t;
   t.SetCount(11);
@@ -214,6 +221,37 @@ TEST(HandlersTest, ARunTakesTheScrollBarsCountNotTheText) {
   t.c(ControlId::txtHowMany).caption = " 7";
   t.form.cmdDoQuickPick_Click();
   EXPECT_EQ(t.form.MaxID, 20);
+}
+
+// The games on show, one line each in the printed line's form, numbered as
+// they are printed.
+TEST(HandlersTest, CopyPutsTheGamesOnShowOnTheClipboardAsTheyArePrinted) {
+  ScriptedSource source({0.05F, 0.55F, 0.95F, 0.35F, 0.35F, 0.75F});
+  FakeToolkit toolkit;
+  RecordingPrinter printer;
+  TestPlatform platform({19200, 14400});
+  FrmLottoHandlers form(toolkit, source, printer, platform);
+  toolkit.Select(ControlId::opt3);
+  toolkit.control(ControlId::hsbHowMany).value = 2;
+  form.cmdDoQuickPick_Click();
+  toolkit.log.clear();
+  form.Form_Copy();
+  EXPECT_EQ(toolkit.log, Log{"Clipboard"});
+  EXPECT_EQ(toolkit.clipboard, "[Game 1 ]   0  - 5  - 9\n[Game 2 ]   3  - 3  - 7\n");
+}
+
+// With no game on show the clipboard keeps what the user put there: before
+// the first run, after Clear, and after a run that showed no row.
+TEST(HandlersTest, CopyWithNoGamesOnShowLeavesTheClipboardAlone) {
+  FormUnderTest t;
+  t.form.Form_Copy();
+  t.form.cmdDoQuickPick_Click();
+  t.form.cmdClear_Click();
+  t.form.Form_Copy();
+  t.c(ControlId::opt6).value = 0;
+  t.form.cmdDoQuickPick_Click();
+  t.form.Form_Copy();
+  EXPECT_EQ(Only(t.toolkit.log, {"Clipboard"}), Log{});
 }
 
 TEST(HandlersTest, LoadSetsTheWindowsTopThenItsLeft) {

@@ -5,7 +5,9 @@
 
 #include "base/narrow.h"
 #include "engine/pick_text.h"
+#include "print/line_text.h"
 #include "tests/support/game_checks.h"
+#include "ui/core/frm_lotto_handlers.h"
 
 namespace drawmate::testing {
 namespace {
@@ -22,6 +24,11 @@ Action PrinterRefuses(std::string reason) {
   return {.kind = Action::Kind::kRefuse, .reason = std::move(reason)};
 }
 Action PrinterTakes() { return {.kind = Action::Kind::kAccept}; }
+Action Press(Keystroke key) { return {.kind = Action::Kind::kPress, .key = key}; }
+Action SwitchAwayAndBack() { return {.kind = Action::Kind::kSwitchAway}; }
+Action AnotherProgramCopies(std::string text) {
+  return {.kind = Action::Kind::kPutOnClipboard, .clipboard_text = std::move(text)};
+}
 
 const Message kAbout{"Drawmate Zuvivad for Windows 95 Version 1.0",
                      "About Drawmate Zuvivad for Windows 95", Message::Icon::kInformation};
@@ -216,6 +223,101 @@ ConformanceCase DisabledCommands() {
           }};
 }
 
+ConformanceCase CountFromTheKeyboard() {
+  constexpr ControlId bar = ControlId::hsbHowMany;
+  return {
+      "the_count_is_set_from_the_keyboard_and_stays_out_of_the_tab_order",
+      {
+          {Press(Keystroke::kAltM), {.count = 1, .count_text = "1\r\n", .focus = bar}},
+          // As the desktop's scroll bars take them: Left and Up one down,
+          // Right and Down one up, Page Up and Page Down a LargeChange,
+          // Home and End to the ends.
+          {Press(Keystroke::kRight), {.count = 2, .count_text = " 2", .focus = bar}},
+          {Press(Keystroke::kEnd), {.count = 20, .count_text = " 20", .focus = bar}},
+          {Press(Keystroke::kLeft), {.count = 19, .count_text = " 19"}},
+          {Press(Keystroke::kPageUp), {.count = 18, .count_text = " 18"}},
+          {Press(Keystroke::kPageDown), {.count = 19, .count_text = " 19"}},
+          {Press(Keystroke::kHome), {.count = 1, .count_text = " 1"}},
+          {Press(Keystroke::kDown), {.count = 2, .count_text = " 2"}},
+          {Press(Keystroke::kUp), {.count = 1, .count_text = " 1"}},
+          // At 1 the left arrow changes nothing.
+          {Press(Keystroke::kLeft), {.count = 1, .focus = bar, .unchanged = true}},
+          // Tab leaves it for the first button, and never comes back to it.
+          {Press(Keystroke::kTab), {.focus = ControlId::cmdDoQuickPick}},
+          {Press(Keystroke::kTab), {.focus = ControlId::cmdExit}},
+          {Press(Keystroke::kTab), {.focus = ControlId::cmdDoQuickPick}},
+          // A run takes the count the keys set; while it is on show the
+          // count is locked and its access key reaches nothing.
+          {Press(Keystroke::kAltM), {.focus = bar}},
+          {Press(Keystroke::kEnd), {.count = 20}},
+          {Click(ControlId::cmdDoQuickPick), {.phase = Phase::kShowing, .rows = 20}},
+          {Press(Keystroke::kAltM), {.count = 20, .focus = ControlId::cmdClear, .unchanged = true}},
+          {Click(ControlId::cmdClear), {.phase = Phase::kReady, .count = 20}},
+          {Press(Keystroke::kAltM), {.focus = bar}},
+      }};
+}
+
+ConformanceCase FocusAfterAMessageBox() {
+  const std::string reason = "The printer is stopped.";
+  return {"the_focus_comes_back_to_its_control_after_a_message_box",
+          {
+              {Press(Keystroke::kTab), {.focus = ControlId::cmdExit}},
+              {Choose(MenuId::mnuAbout), {.focus = ControlId::cmdExit, .message = kAbout}},
+              // Tab goes on from there, not from the first button.
+              {Press(Keystroke::kTab), {.focus = ControlId::cmdDoQuickPick}},
+              {Choose(MenuId::mnuPrintOn), {.printing = true}},
+              {Click(ControlId::cmdDoQuickPick), {.rows = 1, .focus = ControlId::cmdPrint}},
+              {Press(Keystroke::kTab), {.focus = ControlId::cmdClear}},
+              {Choose(MenuId::mnuAbout), {.focus = ControlId::cmdClear, .message = kAbout}},
+              {Press(Keystroke::kTab), {.focus = ControlId::cmdExit}},
+              {Press(Keystroke::kTab), {.focus = ControlId::cmdPrint}},
+              {PrinterRefuses(reason), {}},
+              {Click(ControlId::cmdPrint),
+               {.focus = ControlId::cmdPrint, .message = PrintFailureMessage(reason)}},
+              {Press(Keystroke::kTab), {.focus = ControlId::cmdClear}},
+          }};
+}
+
+ConformanceCase FocusAfterAnotherWindow() {
+  return {"the_focus_comes_back_to_its_control_after_another_window",
+          {
+              {Press(Keystroke::kTab), {.focus = ControlId::cmdExit}},
+              {SwitchAwayAndBack(), {.focus = ControlId::cmdExit}},
+              {Press(Keystroke::kTab), {.focus = ControlId::cmdDoQuickPick}},
+              {Press(Keystroke::kAltM), {.focus = ControlId::hsbHowMany}},
+              {SwitchAwayAndBack(), {.focus = ControlId::hsbHowMany}},
+              {Press(Keystroke::kRight), {.count = 2, .focus = ControlId::hsbHowMany}},
+              {Click(ControlId::cmdDoQuickPick), {.rows = 2, .focus = ControlId::cmdClear}},
+              {SwitchAwayAndBack(), {.focus = ControlId::cmdClear}},
+          }};
+}
+
+ConformanceCase CopyTheGames() {
+  ConformanceCase c{"ctrl_c_copies_the_games_on_show_and_nothing_else",
+                    {
+                        {AnotherProgramCopies("kept"), {.clipboard = "kept"}},
+                        // No games on show: the clipboard keeps what it holds.
+                        {Press(Keystroke::kCtrlC), {.unchanged = true, .clipboard = "kept"}},
+                    }};
+  AppendArrowsTo(3, c.steps);
+  c.steps.push_back({Click(ControlId::cmdDoQuickPick), {.rows = 3, .focus = ControlId::cmdClear}});
+  c.steps.push_back({Press(Keystroke::kCtrlC),
+                     {.focus = ControlId::cmdClear, .unchanged = true, .copied_as_shown = true}});
+  c.steps.push_back({Click(ControlId::cmdClear), {.phase = Phase::kReady, .rows = 0}});
+  c.steps.push_back({AnotherProgramCopies("kept"), {}});
+  c.steps.push_back({Press(Keystroke::kCtrlC), {.unchanged = true, .clipboard = "kept"}});
+  // Wherever the focus is, and with both columns full.
+  c.steps.push_back({Click(ControlId::opt5), {.chosen = GameKind::Fantasy5}});
+  c.steps.push_back({Press(Keystroke::kAltM), {.focus = ControlId::hsbHowMany}});
+  c.steps.push_back({Press(Keystroke::kCtrlC), {.unchanged = true, .clipboard = "kept"}});
+  c.steps.push_back({Press(Keystroke::kEnd), {.count = 20}});
+  c.steps.push_back({Click(ControlId::cmdDoQuickPick), {.rows = 20, .games = GameKind::Fantasy5}});
+  c.steps.push_back({Press(Keystroke::kTab), {.focus = ControlId::cmdExit}});
+  c.steps.push_back({Press(Keystroke::kCtrlC),
+                     {.focus = ControlId::cmdExit, .unchanged = true, .copied_as_shown = true}});
+  return c;
+}
+
 ConformanceCase CentredOn(const std::string& screen_name, TwipSize screen) {
   return {"centred_on_a_" + screen_name, {{Nothing(), {.centred = true}}}, screen};
 }
@@ -250,6 +352,10 @@ std::vector<ConformanceCase> AllCases() {
   cases.push_back(ExitBy("menu", Choose(MenuId::mnuExit)));
   cases.push_back(Closing());
   cases.push_back(DisabledCommands());
+  cases.push_back(CountFromTheKeyboard());
+  cases.push_back(FocusAfterAMessageBox());
+  cases.push_back(FocusAfterAnotherWindow());
+  cases.push_back(CopyTheGames());
   // Per axis: centred where the window fits, at the screen's edge where it
   // does not (the corner with the title bar and the menu bar stays on screen).
   cases.push_back(CentredOn("larger_screen", {19200, 14400}));
@@ -383,6 +489,31 @@ void CheckPrinted(WindowDriver& d, const RecordingPrinter& printer, Findings& f)
   }
 }
 
+// The clipboard holds the rows on show, top to bottom, each as its game's
+// printed line and each ending in the system's line end.
+void CheckCopied(WindowDriver& d, Findings& f) {
+  const std::string text = d.ClipboardText();
+  const std::string end = d.LineEnd();
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t at = text.find(end, from);
+    if (at == std::string::npos) {
+      f.Expect(false, "the clipboard's last line has no line end: " + text.substr(from));
+      return;
+    }
+    lines.push_back(text.substr(from, at - from));
+    from = at + end.size();
+  }
+  f.Expect(int(lines.size()) == d.MaxID(), std::to_string(lines.size()) + " lines copied");
+  for (int k = 0; k < std::min(int(lines.size()), d.MaxID()); ++k) {
+    PickSet set;
+    for (int n : NumbersOfCaption(d.Row(k).caption)) set.numbers.push_back(Narrow<std::int16_t>(n));
+    const std::string printed = LineText({PrintLineItems(Narrow<std::int16_t>(k + 1), set)});
+    f.Expect(lines[std::size_t(k)] == printed,
+             "copied line " + std::to_string(k + 1) + " reads \"" + lines[std::size_t(k)] + "\"");
+  }
+}
+
 void CheckCentred(WindowDriver& d, const WindowWorld& world, Findings& f) {
   const TwipSize outer = d.OuterSize();
   const TwipSize screen = world.platform.ScreenSizeInTwips(d.TwipsPerPixel());
@@ -450,6 +581,11 @@ std::string FindingsAfter(const Step& step, const Before& before, WindowDriver& 
   if (e.as_designed) CheckDesign(d, f);
   if (e.unchanged) f.Expect(SightOf(d) == before.sight, "what the window shows changed");
   if (e.centred) CheckCentred(d, world, f);
+  if (e.clipboard) {
+    const std::string held = d.ClipboardText();
+    f.Expect(held == *e.clipboard, "the clipboard holds \"" + held + "\"");
+  }
+  if (e.copied_as_shown) CheckCopied(d, f);
   return f.text();
 }
 
@@ -469,6 +605,12 @@ void Do(const Action& action, WindowDriver& d, WindowWorld& world) {
       return d.Release();
     case Action::Kind::kClose:
       return d.Close();
+    case Action::Kind::kPress:
+      return d.Press(action.key);
+    case Action::Kind::kSwitchAway:
+      return d.SwitchAwayAndBack();
+    case Action::Kind::kPutOnClipboard:
+      return d.PutOnClipboard(action.clipboard_text);
     case Action::Kind::kRefuse:
       world.printer.refusal = action.reason;
       return;
@@ -476,6 +618,34 @@ void Do(const Action& action, WindowDriver& d, WindowWorld& world) {
       world.printer.refusal.clear();
       return;
   }
+}
+
+const char* KeyName(Keystroke key) {
+  switch (key) {
+    case Keystroke::kTab:
+      return "Tab";
+    case Keystroke::kLeft:
+      return "Left";
+    case Keystroke::kRight:
+      return "Right";
+    case Keystroke::kUp:
+      return "Up";
+    case Keystroke::kDown:
+      return "Down";
+    case Keystroke::kPageUp:
+      return "Page Up";
+    case Keystroke::kPageDown:
+      return "Page Down";
+    case Keystroke::kHome:
+      return "Home";
+    case Keystroke::kEnd:
+      return "End";
+    case Keystroke::kAltM:
+      return "Alt+M";
+    case Keystroke::kCtrlC:
+      return "Ctrl+C";
+  }
+  return "?";
 }
 
 std::string Describe(const Action& a) {
@@ -494,6 +664,12 @@ std::string Describe(const Action& a) {
       return "thumb let go";
     case Action::Kind::kClose:
       return "close box";
+    case Action::Kind::kPress:
+      return "key " + std::string(KeyName(a.key));
+    case Action::Kind::kSwitchAway:
+      return "another window, then this one";
+    case Action::Kind::kPutOnClipboard:
+      return "another program copies \"" + a.clipboard_text + "\"";
     case Action::Kind::kRefuse:
       return "the printer refuses";
     case Action::Kind::kAccept:

@@ -1,10 +1,11 @@
 // One table of the window's behaviour, for every toolkit: what a user does,
 // and what the user can see after it (which controls are enabled, visible and
 // what they say, the rows, the check marks, the focus, the message boxes, the
-// job held or printed). Each toolkit's suite runs the whole table through a
-// WindowDriver of its own, which works its window as a user would (a click on
-// a button, a menu command, the scroll bar's arrows and thumb, the close box)
-// and reads what the window shows.
+// job held or printed, the clipboard). Each toolkit's suite runs the whole
+// table through a WindowDriver of its own, which works its window as a user
+// would (a click on a button, a menu command, the scroll bar's arrows and
+// thumb, a key, another program, the close box) and reads what the window
+// shows.
 //
 //   // in a toolkit's suite:
 //   std::unique_ptr<WindowDriver> MakeWindowDriver(WindowWorld& world) { ... }
@@ -54,6 +55,21 @@ struct PixelPoint {
   friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
+// The keys the table presses, each pressed and let go with the modifier it names.
+enum class Keystroke {
+  kTab,
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kAltM,
+  kCtrlC
+};
+
 class WindowDriver {
  public:
   virtual ~WindowDriver() = default;
@@ -68,6 +84,12 @@ class WindowDriver {
   virtual void Release() = 0;
   // The close box of the window's frame: the window is gone after it.
   virtual void Close() = 0;
+  // A key on the keyboard, to the control with the focus.
+  virtual void Press(Keystroke key) = 0;
+  // The user goes to another window of the desktop, then comes back to this one.
+  virtual void SwitchAwayAndBack() = 0;
+  // Another program puts `text` on the clipboard.
+  virtual void PutOnClipboard(const std::string& text) = 0;
 
   // What the user sees.
   virtual ControlSeen Seen(ControlId id) = 0;
@@ -84,6 +106,10 @@ class WindowDriver {
   virtual TwipSize OuterSize() = 0;
   // Where Form_Load put the window on the screen, in twips.
   virtual TwipPoint WindowPlace() = 0;
+  // The clipboard's text as the system holds it, and the line end it holds
+  // text with ("\r\n" on Windows).
+  virtual std::string ClipboardText() = 0;
+  virtual std::string LineEnd() = 0;
 
   // The handlers behind the window.
   virtual int MaxID() = 0;
@@ -94,12 +120,27 @@ class WindowDriver {
 std::unique_ptr<WindowDriver> MakeWindowDriver(WindowWorld& world);
 
 struct Action {
-  enum class Kind { kNothing, kClick, kChoose, kArrow, kDrag, kRelease, kClose, kRefuse, kAccept };
+  enum class Kind {
+    kNothing,
+    kClick,
+    kChoose,
+    kArrow,
+    kDrag,
+    kRelease,
+    kClose,
+    kPress,
+    kSwitchAway,
+    kPutOnClipboard,
+    kRefuse,
+    kAccept
+  };
   Kind kind = Kind::kNothing;
   ControlId control = ControlId::cmdDoQuickPick;
   MenuId menu = MenuId::mnuAbout;
+  Keystroke key = Keystroke::kTab;
   int number = 0;
-  std::string reason = {};  // the printer's refusal
+  std::string reason = {};          // the printer's refusal
+  std::string clipboard_text = {};  // what another program puts on the clipboard
 };
 
 enum class Phase { kReady, kShowing };
@@ -125,6 +166,9 @@ struct Expected {
   bool as_designed = false;                 // every control and menu item as the design starts it
   bool unchanged = false;                   // nothing the user sees changed
   bool centred = false;                     // Form_Load's place for the screen and the outer size
+
+  std::optional<std::string> clipboard = std::nullopt;  // the clipboard's text, exactly
+  bool copied_as_shown = false;  // the rows on show, a printed line each, on the clipboard
 };
 
 struct Step {

@@ -1,5 +1,7 @@
 // The behaviour table on the Qt window, worked with the mouse on its buttons
-// and on the scroll bar's arrows, its menu actions and its close box.
+// and on the scroll bar's arrows, its menu actions, keys, another window, the
+// application's clipboard and its close box.
+#include <QClipboard>
 #include <QMenu>
 #include <QStyleOptionSlider>
 
@@ -48,6 +50,24 @@ class QtWindowDriver final : public WindowDriver {
     window_.reset();
   }
 
+  void Press(Keystroke key) override {
+    const auto [code, modifiers] = QtKeyOf(key);
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+    Act([&] { QTest::keyClick(to, code, modifiers); });
+  }
+  void SwitchAwayAndBack() override {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program"));
+    other.show();
+    other.activateWindow();
+    (void)QTest::qWaitForWindowActive(&other);
+    window_->activateWindow();
+    (void)QTest::qWaitForWindowActive(window_.get());
+  }
+  void PutOnClipboard(const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+
   ControlSeen Seen(ControlId id) override { return SeenOf(WidgetOf(id)); }
   int RowCount() override { return static_cast<int>(window_->lblSet.size()); }
   ControlSeen Row(int k) override { return SeenOf(RowWidget(k)); }
@@ -72,6 +92,10 @@ class QtWindowDriver final : public WindowDriver {
     return {outer.width(), outer.height()};
   }
   TwipPoint WindowPlace() override { return {window_->Left(), window_->Top()}; }
+  std::string ClipboardText() override {
+    return QGuiApplication::clipboard()->text().toStdString();
+  }
+  std::string LineEnd() override { return "\n"; }
   int MaxID() override { return window_->MaxID; }
   const PrintJob& Job() override { return window_->printJob(); }
 
@@ -80,9 +104,41 @@ class QtWindowDriver final : public WindowDriver {
   void Act(const std::function<void()>& act) {
     const BoxSeen box = CloseMessageBoxOpenedBy(act);
     if (!box.shown) return;
+    // A window manager activates the window again once its box has gone;
+    // the offscreen platform has none to do it.
+    window_->activateWindow();
+    (void)QTest::qWaitForWindowActive(window_.get());
     messages_.push_back(
         {box.text.toStdString(), box.title.toStdString(),
          box.icon == QMessageBox::Warning ? Message::Icon::kWarning : Message::Icon::kInformation});
+  }
+
+  static std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(Keystroke key) {
+    switch (key) {
+      case Keystroke::kTab:
+        return {Qt::Key_Tab, {}};
+      case Keystroke::kLeft:
+        return {Qt::Key_Left, {}};
+      case Keystroke::kRight:
+        return {Qt::Key_Right, {}};
+      case Keystroke::kUp:
+        return {Qt::Key_Up, {}};
+      case Keystroke::kDown:
+        return {Qt::Key_Down, {}};
+      case Keystroke::kPageUp:
+        return {Qt::Key_PageUp, {}};
+      case Keystroke::kPageDown:
+        return {Qt::Key_PageDown, {}};
+      case Keystroke::kHome:
+        return {Qt::Key_Home, {}};
+      case Keystroke::kEnd:
+        return {Qt::Key_End, {}};
+      case Keystroke::kAltM:
+        return {Qt::Key_M, Qt::AltModifier};
+      case Keystroke::kCtrlC:
+        return {Qt::Key_C, Qt::ControlModifier};
+    }
+    return {Qt::Key_unknown, {}};
   }
 
   QWidget* WidgetOf(ControlId id) const {

@@ -1,7 +1,8 @@
 // The window under a real window manager (openbox on a virtual display), as
 // it stands with the frame the manager reports: centred, inside the screen's
-// work area whatever the screen and the desktop font, every text whole, and
-// its titles exactly as designed. The screen comes from DRAWMATE_TEST_SCREEN
+// work area whatever the screen and the desktop font, every text whole, its
+// titles exactly as designed, and the focus back on its control when the
+// manager activates it again. The screen comes from DRAWMATE_TEST_SCREEN
 // ("1024x600", or "1920x1080" with QT_SCALE_FACTOR=3: a small screen of
 // 640 x 360 logical pixels), the desktop font from DRAWMATE_TEST_FONT_POINTS
 // (through the theme plugin; the toolkit's own 9 points when unset).
@@ -90,6 +91,7 @@ class WindowManagerTest : public QObject {
   void centredWithTheFrameAndTitledAsDesigned();
   void everyTextIsWholeOnThisScreen();
   void aboutBoxTitleIsWhole();
+  void focusComesBackWhenTheWindowIsActiveAgain();
 };
 
 void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
@@ -153,6 +155,30 @@ void WindowManagerTest::aboutBoxTitleIsWhole() {
   if (!frame) QFAIL("The about box was never framed.");
   QCOMPARE(title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
   QVERIFY2(TitleFits(title, *frame).isEmpty(), qPrintable(TitleFits(title, *frame)));
+}
+
+// The manager, not the test, activates the window again once its box has
+// gone; the user comes back from another window through the manager too.
+void WindowManagerTest::focusComesBackWhenTheWindowIsActiveAgain() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  QVERIFY(t.active);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.cmdExit);
+  QVERIFY(CloseMessageBoxOpenedBy([&] { w.mnuAbout->trigger(); }).shown);
+  WAIT_VERIFY(w.isActiveWindow());
+  QCOMPARE(QApplication::focusWidget(), w.cmdExit);
+
+  QWidget other;
+  other.setWindowTitle(QStringLiteral("Another program"));
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  QCOMPARE(QApplication::focusWidget(), w.cmdExit);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
 }
 
 int main(int argc, char** argv) {

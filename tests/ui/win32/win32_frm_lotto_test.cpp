@@ -39,6 +39,7 @@ using drawmate::testing::RecordingPrinter;
 using drawmate::testing::StyleOf;
 using drawmate::testing::TestPlatform;
 using drawmate::testing::TextOf;
+using drawmate::testing::Type;
 
 class Win32WindowTest : public ::testing::Test {
  protected:
@@ -348,6 +349,18 @@ TEST_F(Win32WindowTest, KeysThroughTheDialogLoop) {
   // Esc presses Exit.
   Key(w, VK_ESCAPE);
   EXPECT_EQ(platform.ended, 1);
+}
+
+// Alt+M from the keyboard gives the scroll bar the focus, which it shows as
+// the system's scroll bars do: its thumb blinks (a caret over it).
+TEST_F(Win32WindowTest, TheCountShowsThatItHasTheFocus) {
+  Type(window.hwnd(), window.keys(), 'M', VK_MENU);
+  ASSERT_EQ(GetFocus(), c(ControlId::hsbHowMany));
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+  EXPECT_EQ(info.hwndCaret, c(ControlId::hsbHowMany));
+  EXPECT_TRUE(info.flags & GUI_CARETBLINKING);
 }
 
 TEST_F(Win32WindowTest, ClosingTheWindowEndsTheMessageLoop) {

@@ -1,6 +1,8 @@
 // The behaviour table on the Win32 window, worked with the messages that its
 // controls and menu send when used: a button clicked (BM_CLICK), a menu
-// command, the scroll bar's arrow and thumb requests, the close box's WM_CLOSE.
+// command, the scroll bar's arrow and thumb requests, the close box's WM_CLOSE;
+// keys as keyboard input through the system's queue, another top-level
+// window activated, and the system's clipboard.
 #include <windows.h>
 
 #include <cstring>
@@ -8,6 +10,7 @@
 #include "base/twips.h"
 #include "tests/ui/core/window_conformance.h"
 #include "tests/ui/win32/win32_window_test_support.h"
+#include "ui/win32/clipboard_text.h"
 #include "ui/win32/win32_frm_lotto.h"
 
 namespace drawmate::testing {
@@ -21,7 +24,7 @@ class Win32WindowDriver final : public WindowDriver {
       : window_(GetModuleHandleW(nullptr), world.source, world.printer, world.platform) {
     window_.Show(SW_SHOWNORMAL);
     SetForegroundWindow(window_.hwnd());
-    Pump(window_.hwnd());
+    Pump(window_.hwnd(), window_.keys());
   }
 
   // The system gives a disabled control no mouse input; BM_CLICK, sent
@@ -45,6 +48,22 @@ class Win32WindowDriver final : public WindowDriver {
     // The closed window ends the message loop; the next window's must not see that.
     MSG quit;
     PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+
+  void Press(Keystroke key) override {
+    const auto [code, modifier] = VirtualKeyOf(key);
+    Act([&] { Type(window_.hwnd(), window_.keys(), code, modifier); });
+  }
+  void SwitchAwayAndBack() override {
+    HWND other = AnotherProgramsWindow();
+    SetForegroundWindow(other);
+    Pump(window_.hwnd(), window_.keys());
+    EXPECT_EQ(GetForegroundWindow(), other) << "the other window did not become the active one";
+    SetForegroundWindow(window_.hwnd());
+    Pump(window_.hwnd(), window_.keys());
+  }
+  void PutOnClipboard(const std::string& text) override {
+    win32::PutTextOnClipboard(nullptr, text);
   }
 
   ControlSeen Seen(ControlId id) override { return SeenOf(window_.control(id)); }
@@ -73,6 +92,8 @@ class Win32WindowDriver final : public WindowDriver {
             PixelsToTwipsAtDpi(outer.bottom - outer.top, window_.dpi())};
   }
   TwipPoint WindowPlace() override { return {window_.Left(), window_.Top()}; }
+  std::string ClipboardText() override { return testing::ClipboardText(); }
+  std::string LineEnd() override { return "\r\n"; }
   int MaxID() override { return window_.form().MaxID; }
   const PrintJob& Job() override { return window_.form().printJob(); }
 
@@ -82,7 +103,7 @@ class Win32WindowDriver final : public WindowDriver {
   void Act(const std::function<void()>& act) {
     const BoxSeen box = CloseMessageBoxOpenedBy([&] {
       act();
-      Pump(window_.hwnd());
+      Pump(window_.hwnd(), window_.keys());
     });
     if (!box.shown) return;
     messages_.push_back(
@@ -96,6 +117,45 @@ class Win32WindowDriver final : public WindowDriver {
   }
   UINT MenuState(MenuId id) {
     return GetMenuState(window_.menu(), UINT(Win32FrmLotto::MenuCommand(id)), MF_BYCOMMAND);
+  }
+
+  // One window for every case, beside this one: Wine waits for a window
+  // manager that this display does not have whenever a top-level window that
+  // was once active is taken away, two seconds each time.
+  static HWND AnotherProgramsWindow() {
+    static HWND other =
+        CreateWindowExW(0, L"STATIC", L"Another program", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0,
+                        160, 80, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return other;
+  }
+
+  // The key and the modifier held with it.
+  static std::pair<WORD, WORD> VirtualKeyOf(Keystroke key) {
+    switch (key) {
+      case Keystroke::kTab:
+        return {VK_TAB, 0};
+      case Keystroke::kLeft:
+        return {VK_LEFT, 0};
+      case Keystroke::kRight:
+        return {VK_RIGHT, 0};
+      case Keystroke::kUp:
+        return {VK_UP, 0};
+      case Keystroke::kDown:
+        return {VK_DOWN, 0};
+      case Keystroke::kPageUp:
+        return {VK_PRIOR, 0};
+      case Keystroke::kPageDown:
+        return {VK_NEXT, 0};
+      case Keystroke::kHome:
+        return {VK_HOME, 0};
+      case Keystroke::kEnd:
+        return {VK_END, 0};
+      case Keystroke::kAltM:
+        return {'M', VK_MENU};
+      case Keystroke::kCtrlC:
+        return {'C', VK_CONTROL};
+    }
+    return {0, 0};
   }
 
   static ControlSeen SeenOf(HWND control) {

@@ -1,6 +1,7 @@
 #include "tests/ui/win32/win32_window_test_support.h"
 
 #include <cctype>
+#include <vector>
 
 #include "base/wide_text_windows.h"
 
@@ -25,10 +26,11 @@ RECT PlaceOf(HWND control) {
   return r;
 }
 
-void Pump(HWND dialog) {
+void Pump(HWND dialog, HACCEL keys) {
   MSG message;
   for (int rounds = 0; rounds < 3; ++rounds) {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (keys && TranslateAcceleratorW(dialog, keys, &message)) continue;
       if (IsDialogMessageW(dialog, &message)) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
@@ -44,6 +46,48 @@ void Key(HWND dialog, WPARAM key, bool alt) {
   if (alt) PostMessageW(target, WM_SYSCHAR, WPARAM(std::tolower(int(key))), context | 1);
   PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, context | (LPARAM(3) << 30) | 1);
   Pump(dialog);
+}
+
+namespace {
+
+INPUT KeyInput(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  // The arrows and the keys above them stand apart from the number pad's.
+  const bool extended = (key >= VK_PRIOR && key <= VK_DOWN);
+  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+  return input;
+}
+
+}  // namespace
+
+void SendKeys(WORD key, WORD modifier) {
+  std::vector<INPUT> inputs;
+  if (modifier) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(KeyInput(key, false));
+  inputs.push_back(KeyInput(key, true));
+  if (modifier) inputs.push_back(KeyInput(modifier, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Type(HWND dialog, HACCEL keys, WORD key, WORD modifier) {
+  SendKeys(key, modifier);
+  Pump(dialog, keys);
+}
+
+std::string ClipboardText() {
+  if (!OpenClipboard(nullptr)) return {};
+  std::wstring wide;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      wide = text;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return Narrowed(wide);
 }
 
 namespace {
