@@ -17,6 +17,7 @@
 #include "ui/qt/desktop_scale.h"
 #include "ui/qt/flag_background.h"
 #include "ui/qt/menu_keyboard.h"
+#include "ui/qt/option_access_key.h"
 #include "ui/qt/remembered_look.h"
 #include "ui/qt/scroll_bar_keys.h"
 #include "ui/qt/strip_painter.h"
@@ -113,6 +114,7 @@ QPushButton* CommandButton(QWidget* parent, const ControlDesign& design) {
 QRadioButton* OptionButton(QWidget* parent, const ControlDesign& design) {
   auto* option = new RememberedRadioButton(QString::fromUtf8(design.caption), parent);
   option->setChecked(design.selected);
+  new OptionAccessKey(option);
   return option;
 }
 
