@@ -16,6 +16,7 @@
 #include "ui/qt/built_in_artwork.h"
 #include "ui/qt/desktop_scale.h"
 #include "ui/qt/flag_background.h"
+#include "ui/qt/games_notice.h"
 #include "ui/qt/menu_keyboard.h"
 #include "ui/qt/option_access_key.h"
 #include "ui/qt/remembered_look.h"
@@ -344,6 +345,12 @@ void frmLotto::ConnectNotifications() {
       connect(button, &QAbstractButton::clicked, this, [f, click] { (f->*click)(); });
     }
   }
+  // After the handlers, which leave the focus on Print or Clear.
+  auto* notice = new GamesNotice(centralWidget());
+  connect(cmdDoQuickPick, &QAbstractButton::clicked, notice, [this, notice] {
+    notice->Tell(std::span(lblSet).first(static_cast<std::size_t>(MaxID)));
+  });
+  connect(cmdClear, &QAbstractButton::clicked, notice, &GamesNotice::Withdraw);
   connect(hsbHowMany, &QScrollBar::valueChanged, this, [f] { f->hsbHowMany_Change(); });
   connect(hsbHowMany, &QScrollBar::sliderMoved, this, [f] { f->hsbHowMany_Scroll(); });
   // Qt flips a checkable item before `triggered` arrives; the handlers then set
