@@ -14,6 +14,7 @@
 #include "engine/pick_text.h"
 #include "ui/qt/bordered_label.h"
 #include "ui/qt/built_in_artwork.h"
+#include "ui/qt/check_menu_item_roles.h"
 #include "ui/qt/desktop_scale.h"
 #include "ui/qt/flag_background.h"
 #include "ui/qt/games_notice.h"
@@ -325,6 +326,7 @@ void frmLotto::CreateMenus() {
   // The bar in the menus' own standard font, not the window's bold one.
   menuBar()->setFont(NotInherited(QApplication::font("QMenu")));
   new MenuBarKeyboard(menuBar());
+  CheckMenuItemRoles::Watch(this);
   auto action = [&actions](MenuId id) { return actions[static_cast<std::size_t>(id)]; };
   auto menu = [&menus](MenuId id) { return menus[static_cast<std::size_t>(id)]; };
   mnuDrawmate = menu(MenuId::mnuDrawmate);
