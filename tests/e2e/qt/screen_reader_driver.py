@@ -26,12 +26,8 @@ import subprocess
 import sys
 import time
 
-import gi
+from accessibility_tree import APPLICATION, Atspi, named, rows, wait_for, walk
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-APPLICATION = "Drawmate Zuvivad"
 DEADLINE = 60.0
 
 # Orca as it is, with its debug log written line by line (it keeps it in a
@@ -94,24 +90,6 @@ class Reader:
                 self.process.wait()
 
 
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.get_child_count()):
-        yield from walk(node.get_child_at_index(i), depth + 1)
-
-
-def wait_for(what, probe):
-    deadline = time.monotonic() + DEADLINE
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"screen_reader_driver: timed out waiting for {what}")
-
-
 def applications_of(pid):
     desktop = Atspi.get_desktop(0)
     found = []
@@ -122,26 +100,10 @@ def applications_of(pid):
     return found
 
 
-def named(app, name, role):
-    for node in walk(app):
-        if node.get_name() == name and node.get_role() == role:
-            return node
-    return None
-
-
 def menu_is_showing(app):
     return any(n.get_role() == Atspi.Role.MENU and
                n.get_state_set().contains(Atspi.StateType.SHOWING) for n in walk(app)
                if n.get_name() in ("Drawmate", "Help"))
-
-
-def rows(app):
-    found = []
-    for node in walk(app):
-        description = node.get_description() or ""
-        if node.get_role() == Atspi.Role.LABEL and description.startswith("Game "):
-            found.append((int(description.split()[1]), node.get_name()))
-    return [text for _, text in sorted(found)]
 
 
 def key(*keys):
@@ -159,13 +121,14 @@ def main():
     reader = Reader(log)
     child = None
     try:
-        wait_for("the reader on the accessibility bus", lambda: applications_of(reader.process.pid))
+        wait_for("the reader on the accessibility bus", lambda: applications_of(reader.process.pid),
+                 DEADLINE)
         reader.wait_for("that it is on", r".")
         child = subprocess.Popen([program], stdout=subprocess.DEVNULL)
         # The reader follows the focus into the window once it is active.
         for text in reader.wait_for("the focus on Do Quick Picks", r"Do Quick Picks"):
             print(f"said start {text}", flush=True)
-        app = wait_for("the program on the bus", lambda: named_application(child.pid))
+        app = wait_for("the program on the bus", lambda: named_application(child.pid), DEADLINE)
         print(f"applications {len(applications_of(child.pid))}", flush=True)
         if scenario == "full":
             drive(reader, app)
@@ -191,7 +154,7 @@ def drive(reader, app):
         if menu_is_showing(app):
             print(f"menu_opened {chord}", flush=True)
     for option in ["Lotto", "Fantasy 5", "Pick 4", "Pick 3"]:
-        node = named(app, option, Atspi.Role.RADIO_BUTTON)
+        node = named(app, option, (Atspi.Role.RADIO_BUTTON,))
         checked = node.get_state_set().contains(Atspi.StateType.CHECKED)
         print(f"checked {option} {int(checked)}", flush=True)
 
@@ -205,7 +168,9 @@ def drive(reader, app):
     # Twenty games: Alt+M to the count, End for twenty, Enter to run.
     step(reader, "count", ["alt+m", "End"], "the count of twenty", r"20")
     step(reader, "run", ["Return"], "the games", r"Game 20")
-    for text in wait_for("twenty rows", lambda: (lambda r: r if len(r) == 20 else None)(rows(app))):
+    twenty = wait_for("twenty rows", lambda: (lambda r: r if len(r) == 20 else None)(rows(app)),
+                      DEADLINE)
+    for text in twenty:
         print(f"row {text}", flush=True)
 
 
