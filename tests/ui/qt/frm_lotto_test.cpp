@@ -544,6 +544,29 @@ void FrmLottoTest::accessibleNamesAndStates() {
   QVERIFY(state(w.opt6).disabled);
   QVERIFY(!state(w.cmdClear).disabled);
   QVERIFY(QAccessible::queryAccessibleInterface(w.mnuPrintOptions)->child(1)->state().disabled);
+
+  // The run's end shows a notification that names the games in their order,
+  // with the numbers of each as its row shows them; Clear takes it away.
+  auto* notice = w.findChild<QWidget*>(QStringLiteral("gamesNotice"));
+  QVERIFY(notice);
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
+  QCOMPARE(told->role(), QAccessible::Notification);
+  QVERIFY(!told->state().invisible);
+  QStringList games;
+  for (std::size_t k = 0; k < 3; ++k) {
+    QStringList numbers;
+    for (int n : NumbersOfCaption(w.lblSet[k]->text())) numbers << QString::number(n);
+    games << QStringLiteral("Game %1: %2.").arg(k + 1).arg(numbers.join(QStringLiteral(", ")));
+  }
+  QCOMPARE(told->text(QAccessible::Name), games.join(QLatin1Char(' ')));
+  Click(w.cmdClear);
+  QVERIFY(told->state().invisible);
+  QCOMPARE(told->text(QAccessible::Name), QString());
+  // Shown again for the next run, with its games.
+  Click(w.cmdDoQuickPick);
+  QVERIFY(!told->state().invisible);
+  QVERIFY(told->text(QAccessible::Name).startsWith(QStringLiteral("Game 1: ")));
+  QVERIFY(!told->text(QAccessible::Name).contains(QStringLiteral("Game 4")));
 }
 
 void FrmLottoTest::rowTextIsNeverCutOff() {
