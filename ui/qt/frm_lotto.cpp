@@ -348,7 +348,7 @@ void frmLotto::ConnectNotifications() {
     }
   }
   // After the handlers, which leave the focus on Print or Clear.
-  auto* notice = new GamesNotice(centralWidget());
+  auto* notice = new GamesNotice(this);  // not among the client area's controls
   connect(cmdDoQuickPick, &QAbstractButton::clicked, notice, [this, notice] {
     notice->Tell(std::span(lblSet).first(static_cast<std::size_t>(MaxID)));
   });

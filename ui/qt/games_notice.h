@@ -10,7 +10,7 @@
 // has it only from Qt 6.8 and Orca listens to it only from version 45, while
 // a notification is spoken by every version on Debian 12 and 13 alike.
 //
-//   auto* notice = new GamesNotice(client);      // hidden, never drawn
+//   auto* notice = new GamesNotice(window);      // hidden, never drawn
 //   notice->Tell({lblSet[0], lblSet[1]});        // "Game 1: ... Game 2: ..."
 //   notice->Withdraw();                          // on Clear
 #pragma once
