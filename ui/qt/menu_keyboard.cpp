@@ -86,8 +86,13 @@ bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event) {
       lone_alt_ = false;
       chord_seen_ = false;
       return false;
-    default:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
       break;
+    default:
+      return false;  // nothing of the keyboard's; the watched object may be going away
   }
   if (!IsOurs(watched)) return false;
   if (event->type() == QEvent::ShortcutOverride &&
