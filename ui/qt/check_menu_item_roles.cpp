@@ -37,7 +37,7 @@ class Trigger final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
-      CheckMenuItemRoles::Watch(nullptr);
+      CheckMenuItemRoles::StandInFrontOfTheBridge();
     }
     return QObject::eventFilter(watched, event);
   }
@@ -49,11 +49,9 @@ CheckMenuItemRoles::CheckMenuItemRoles(QDBusVirtualObject* bridge)
     : QDBusVirtualObject(bridge), bridge_(bridge) {}
 
 void CheckMenuItemRoles::Watch(QWidget* window) {
-  if (window) {
-    auto* trigger = new Trigger(window);
-    window->installEventFilter(trigger);
-    for (QMenu* menu : window->findChildren<QMenu*>()) menu->installEventFilter(trigger);
-  }
+  auto* trigger = new Trigger(window);
+  window->installEventFilter(trigger);
+  for (QMenu* menu : window->findChildren<QMenu*>()) menu->installEventFilter(trigger);
   StandInFrontOfTheBridge();
 }
 

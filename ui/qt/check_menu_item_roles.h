@@ -21,13 +21,14 @@ class CheckMenuItemRoles final : public QDBusVirtualObject {
   // menus is about to show, once the bridge is on the bus; the bridge connects
   // to the bus some time after start-up, and again if the bus comes back.
   static void Watch(QWidget* window);
+  // Once now; nothing when the bridge is not on the bus or already behind us.
+  static void StandInFrontOfTheBridge();
 
   QString introspect(const QString& path) const override;
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
  private:
   explicit CheckMenuItemRoles(QDBusVirtualObject* bridge);
-  static void StandInFrontOfTheBridge();
 
   QDBusVirtualObject* bridge_;
 };
