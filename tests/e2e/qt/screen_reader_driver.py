@@ -19,7 +19,6 @@ The reader's log is what it would speak: each utterance is a line
 "SPEECH OUTPUT: '...'". Each step waits for the line it expects, with a
 generous deadline, so that the steps never overlap.
 """
-import os
 import re
 import signal
 import subprocess
@@ -175,5 +174,4 @@ def drive(reader, app):
 
 
 if __name__ == "__main__":
-    os.environ.pop("QT_ACCESSIBILITY", None)
     main()
