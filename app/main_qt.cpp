@@ -7,6 +7,7 @@
 
 #include "engine/lottery_random_source.h"
 #include "print/cups/module_printer_device.h"
+#include "ui/qt/accessibility_bus.h"
 #include "ui/qt/built_in_artwork.h"
 #include "ui/qt/desktop_platform.h"
 #include "ui/qt/frm_lotto.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   // The menu bar is the window's own: asking the session bus for a global
   // menu at every start costs more than it ever gives this one small window.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  drawmate::LeaveTheAccessibilityBusToQt();
   const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(standard);

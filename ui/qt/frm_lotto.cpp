@@ -16,9 +16,12 @@
 #include "ui/core/widest_text.h"
 #include "ui/qt/bordered_label.h"
 #include "ui/qt/built_in_artwork.h"
+#include "ui/qt/check_menu_item_roles.h"
 #include "ui/qt/desktop_scale.h"
 #include "ui/qt/flag_background.h"
+#include "ui/qt/games_notice.h"
 #include "ui/qt/menu_keyboard.h"
+#include "ui/qt/option_access_key.h"
 #include "ui/qt/remembered_look.h"
 #include "ui/qt/scroll_bar_keys.h"
 #include "ui/qt/strip_painter.h"
@@ -90,6 +93,7 @@ QPushButton* CommandButton(QWidget* parent, const ControlDesign& design) {
 QRadioButton* OptionButton(QWidget* parent, const ControlDesign& design) {
   auto* option = new RememberedRadioButton(QString::fromUtf8(design.caption), parent);
   option->setChecked(design.selected);
+  new OptionAccessKey(option);
   return option;
 }
 
@@ -343,6 +347,7 @@ void frmLotto::CreateMenus() {
   // The bar in the menus' own standard font, not the window's bold one.
   menuBar()->setFont(NotInherited(QApplication::font("QMenu")));
   new MenuBarKeyboard(menuBar());
+  CheckMenuItemRoles::Watch(this);
   auto action = [&actions](MenuId id) { return actions[static_cast<std::size_t>(id)]; };
   auto menu = [&menus](MenuId id) { return menus[static_cast<std::size_t>(id)]; };
   mnuDrawmate = menu(MenuId::mnuDrawmate);
@@ -363,6 +368,12 @@ void frmLotto::ConnectNotifications() {
       connect(button, &QAbstractButton::clicked, this, [f, click] { (f->*click)(); });
     }
   }
+  // After the handlers, which leave the focus on Print or Clear.
+  auto* notice = new GamesNotice(this);  // not among the client area's controls
+  connect(cmdDoQuickPick, &QAbstractButton::clicked, notice, [this, notice] {
+    notice->Tell(std::span(lblSet).first(static_cast<std::size_t>(MaxID)));
+  });
+  connect(cmdClear, &QAbstractButton::clicked, notice, &GamesNotice::Withdraw);
   connect(hsbHowMany, &QScrollBar::valueChanged, this, [f] { f->hsbHowMany_Change(); });
   connect(hsbHowMany, &QScrollBar::sliderMoved, this, [f] { f->hsbHowMany_Scroll(); });
   auto* copy = new QShortcut(QKeySequence::Copy, this);

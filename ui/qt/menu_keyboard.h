@@ -4,6 +4,11 @@
 // Enter chooses and Esc closes. The bar left highlighted by Esc opens its menu
 // again with Down, Up, Enter or Space.
 //
+// Alt held for a chord (Alt+4) never counts as a lone Alt, in whatever order
+// its key events arrive: a screen reader that listens to the keys hands the
+// program its Alt and release events late, after the chord's key has already
+// fired the access key by the shortcut path.
+//
 //   new MenuBarKeyboard(window->menuBar());   // the bar owns it
 #pragma once
 
@@ -24,12 +29,19 @@ class MenuBarKeyboard final : public QObject {
   // Whether the style already gives a lone Alt and the arrows to the bar.
   bool StyleNavigatesTheBar() const;
   bool AMenuIsOpen() const;
+  // Called for every key event of ours; true when it made Alt a lone Alt let go.
+  bool EndsALoneAlt(const QEvent* event);
+  void OpenOrCloseUnlessAChordFollowed();
   void OpenOrClose();
   void Open(QAction* title);
   void CloseAll();
 
   QMenuBar* bar_;
+  // Alt is down and nothing else came since it went down.
   bool lone_alt_ = false;
+  // Some key was combined with Alt since Alt was last let go: the events of a
+  // chord's own key may arrive before the Alt press that began it.
+  bool chord_seen_ = false;
 };
 
 }  // namespace drawmate

@@ -18,32 +18,9 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-APPLICATION = "Drawmate Zuvivad"
+from accessibility_tree import APPLICATION, Atspi, named, rows, wait_for, walk
 CONTROLS = ["Do Quick Picks", "Print", "Clear", "Exit", "Lotto", "Fantasy 5", "Pick 4", "Pick 3",
             "How Many Games?"]
-
-
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.get_child_count()):
-        yield from walk(node.get_child_at_index(i), depth + 1)
-
-
-def wait_for(what, probe, seconds=15.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"atspi_driver: timed out waiting for {what}")
 
 
 def application():
@@ -52,13 +29,6 @@ def application():
         app = desktop.get_child_at_index(i)
         if app is not None and app.get_name() == APPLICATION:
             return app
-    return None
-
-
-def named(app, name, roles):
-    for node in walk(app):
-        if node.get_name() == name and node.get_role() in roles:
-            return node
     return None
 
 
@@ -74,15 +44,6 @@ def window_titles():
     tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
                           check=True).stdout
     return sorted(set(re.findall(r'"(' + re.escape(APPLICATION) + r'[^"]*)": \("', tree)))
-
-
-def rows(app):
-    found = []
-    for node in walk(app):
-        description = node.get_description() or ""
-        if node.get_role() == Atspi.Role.LABEL and description.startswith("Game "):
-            found.append((int(description.split()[1]), node.get_name()))
-    return [text for _, text in sorted(found)]
 
 
 def main():

@@ -57,6 +57,12 @@ QString WhyNotShowing(const frmLotto& w, int rows) {
   return {};
 }
 
+struct StyleForTheTest {
+  explicit StyleForTheTest(const QString& name) { QApplication::setStyle(name); }
+  ~StyleForTheTest() { QApplication::setStyle(before); }
+  QString before = QApplication::style()->name();
+};
+
 #define VERIFY_STATE(why_not)                       \
   do {                                              \
     const QString reason = (why_not);               \
@@ -78,6 +84,8 @@ class FrmLottoTest : public QObject {
   void accessKeys();
   void menuBarFromTheKeyboard_data();
   void menuBarFromTheKeyboard();
+  void altInAChordNeverOpensTheMenuBar_data();
+  void altInAChordNeverOpensTheMenuBar();
   void countFromTheKeyboard();
   void windowStandsOnThePixelsOfItsPlace();
   void accessibleNamesAndStates();
@@ -247,13 +255,24 @@ void FrmLottoTest::accessKeys() {
   frmLotto& w = *t.window;
   const std::pair<Qt::Key, QRadioButton*> options[] = {
       {Qt::Key_5, w.opt5}, {Qt::Key_4, w.opt4}, {Qt::Key_3, w.opt3}, {Qt::Key_L, w.opt6}};
+  // A screen reader announces the option when it takes the focus, so by then
+  // it must already be the selected one.
+  QStringList focused_unselected;
+  QObject::connect(qApp, &QApplication::focusChanged, &w, [&](QWidget*, QWidget* now) {
+    auto* option = qobject_cast<QRadioButton*>(now);
+    if (option && !QAccessible::queryAccessibleInterface(option)->state().checked) {
+      focused_unselected << option->objectName();
+    }
+  });
   for (const auto& key_and_option : options) {
     // A plain name: the wait's lambda captures it, and clang 14 cannot capture
     // a structured binding.
     QRadioButton* const option = key_and_option.second;
     QTest::keyClick(&w, key_and_option.first, Qt::AltModifier);
     WAIT_VERIFY(option->isChecked());
+    QCOMPARE(QApplication::focusWidget(), option);
   }
+  QCOMPARE(focused_unselected, QStringList());
   QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
   WAIT_COMPARE(w.MaxID, std::int16_t{1});
   // Locked options ignore their access keys.
@@ -279,11 +298,6 @@ void FrmLottoTest::menuBarFromTheKeyboard_data() {
 void FrmLottoTest::menuBarFromTheKeyboard() {
   QFETCH(QString, style);
   QFETCH(Qt::Key, key);
-  struct StyleForTheTest {
-    explicit StyleForTheTest(const QString& name) { QApplication::setStyle(name); }
-    ~StyleForTheTest() { QApplication::setStyle(before); }
-    QString before = QApplication::style()->name();
-  };
   StyleForTheTest style_for_the_test(style);
   WindowUnderTest t;
   frmLotto& w = *t.window;
@@ -298,7 +312,8 @@ void FrmLottoTest::menuBarFromTheKeyboard() {
   // lambda only: each call is followed by a return from the test.
   auto activate = [&] {
     press(key);
-    QCOMPARE(bar->activeAction(), w.mnuDrawmate->menuAction());
+    // A lone Alt counts once the events queued behind its release are in.
+    WAIT_COMPARE(bar->activeAction(), w.mnuDrawmate->menuAction());
     if (!open_menu()) press(Qt::Key_Down);
     QCOMPARE(open_menu(), w.mnuDrawmate);
     WAIT_COMPARE(w.mnuDrawmate->activeAction(), w.mnuPrintOptions->menuAction());
@@ -350,6 +365,86 @@ void FrmLottoTest::menuBarFromTheKeyboard() {
   // The menu captions stay as designed.
   QCOMPARE(w.mnuDrawmate->title(), QStringLiteral("Drawmate"));
   QCOMPARE(w.mnuHelp->title(), QStringLiteral("Help"));
+}
+
+// One key event of a chord, as it reaches the window: `via_shortcuts` goes the
+// way the platform delivers a press (the shortcut map first, so an access key
+// fires and the press itself never arrives); otherwise the event comes as it
+// is, as a screen reader hands on the events it held back.
+struct KeyStep {
+  QEvent::Type type;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool via_shortcuts = false;
+};
+using KeySteps = QList<KeyStep>;
+Q_DECLARE_METATYPE(KeySteps)
+
+void FrmLottoTest::altInAChordNeverOpensTheMenuBar_data() {
+  QTest::addColumn<KeySteps>("steps");
+  QTest::addColumn<bool>("opens");
+  constexpr auto kPress = QEvent::KeyPress;
+  constexpr auto kRelease = QEvent::KeyRelease;
+  const Qt::KeyboardModifiers none = Qt::NoModifier, alt = Qt::AltModifier;
+  const KeyStep alt_down{kPress, Qt::Key_Alt, none}, alt_up{kRelease, Qt::Key_Alt, alt};
+  const KeyStep four_down{kPress, Qt::Key_4, alt, true}, four_up{kRelease, Qt::Key_4, alt};
+  QTest::newRow("lone Alt") << KeySteps{alt_down, alt_up} << true;
+  QTest::newRow("in order") << KeySteps{alt_down, four_down, four_up, alt_up} << false;
+  QTest::newRow("Alt let go first")
+      << KeySteps{alt_down, four_down, alt_up, {kRelease, Qt::Key_4, none}} << false;
+  QTest::newRow("the key fires before Alt's events arrive")
+      << KeySteps{four_down, alt_down, four_up, alt_up} << false;
+  QTest::newRow("the key fires before Alt's events, let go after")
+      << KeySteps{four_down, alt_down, alt_up, {kRelease, Qt::Key_4, none}} << false;
+  QTest::newRow("the key arrives after the Alt release")
+      << KeySteps{alt_down, alt_up, four_down, {kRelease, Qt::Key_4, none}} << false;
+  // The platform's first word of an Alt press comes at once, its press and
+  // release events late: here the release of an earlier chord's Alt.
+  const KeyStep alt_override{QEvent::ShortcutOverride, Qt::Key_Alt, none};
+  QTest::newRow("a screen reader's order")
+      << KeySteps{alt_override, four_down, alt_down, four_up, alt_up} << false;
+  QTest::newRow("an earlier Alt's release arrives late")
+      << KeySteps{alt_override, alt_up, four_down, alt_down, four_up, alt_up} << false;
+  QTest::newRow("a key without the Alt it was held with") << KeySteps{{kPress, Qt::Key_Alt, alt},
+                                                                      {kPress, Qt::Key_4, none},
+                                                                      {kRelease, Qt::Key_4, none},
+                                                                      {kRelease, Qt::Key_Alt, none}}
+                                                          << false;
+}
+
+void FrmLottoTest::altInAChordNeverOpensTheMenuBar() {
+  QFETCH(KeySteps, steps);
+  QFETCH(bool, opens);
+  // A style whose bar leaves a lone Alt to the window's own keyboard handling.
+  StyleForTheTest style_for_the_test(QStringLiteral("Fusion"));
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  w.cmdDoQuickPick->setFocus();
+  // All steps before the event loop runs again, as a burst of held-back
+  // events arrives.
+  bool fires_access_key = false;
+  for (const KeyStep& step : steps) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    fires_access_key = fires_access_key || step.via_shortcuts;
+    const QString text = step.key == Qt::Key_4 ? QStringLiteral("4") : QString();
+    if (step.via_shortcuts) {
+      QTest::sendKeyEvent(QTest::Press, target, step.key, text, step.modifiers);
+    } else if (step.type == QEvent::ShortcutOverride) {
+      qt_sendShortcutOverrideEvent(target, 0, step.key, step.modifiers, text);
+    } else {
+      QKeyEvent event(step.type, step.key, step.modifiers, text);
+      QApplication::sendEvent(target, &event);
+    }
+  }
+  QTest::qWait(100);
+  QCOMPARE(w.menuBar()->activeAction() != nullptr, opens);
+  QCOMPARE(QApplication::activePopupWidget() != nullptr, opens);
+  // The chord did what it says: Pick 4 chosen, and holding the focus.
+  if (fires_access_key) {
+    QVERIFY(w.opt4->isChecked());
+    QCOMPARE(QApplication::focusWidget(), w.opt4);
+  }
 }
 
 void FrmLottoTest::countFromTheKeyboard() {
@@ -449,6 +544,29 @@ void FrmLottoTest::accessibleNamesAndStates() {
   QVERIFY(state(w.opt6).disabled);
   QVERIFY(!state(w.cmdClear).disabled);
   QVERIFY(QAccessible::queryAccessibleInterface(w.mnuPrintOptions)->child(1)->state().disabled);
+
+  // The run's end shows a notification that names the games in their order,
+  // with the numbers of each as its row shows them; Clear takes it away.
+  auto* notice = w.findChild<QWidget*>(QStringLiteral("gamesNotice"));
+  QVERIFY(notice);
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
+  QCOMPARE(told->role(), QAccessible::Notification);
+  QVERIFY(!told->state().invisible);
+  QStringList games;
+  for (std::size_t k = 0; k < 3; ++k) {
+    QStringList numbers;
+    for (int n : NumbersOfCaption(w.lblSet[k]->text())) numbers << QString::number(n);
+    games << QStringLiteral("Game %1: %2.").arg(k + 1).arg(numbers.join(QStringLiteral(", ")));
+  }
+  QCOMPARE(told->text(QAccessible::Name), games.join(QLatin1Char(' ')));
+  Click(w.cmdClear);
+  QVERIFY(told->state().invisible);
+  QCOMPARE(told->text(QAccessible::Name), QString());
+  // Shown again for the next run, with its games.
+  Click(w.cmdDoQuickPick);
+  QVERIFY(!told->state().invisible);
+  QVERIFY(told->text(QAccessible::Name).startsWith(QStringLiteral("Game 1: ")));
+  QVERIFY(!told->text(QAccessible::Name).contains(QStringLiteral("Game 4")));
 }
 
 void FrmLottoTest::rowTextIsNeverCutOff() {
