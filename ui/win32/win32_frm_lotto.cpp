@@ -50,10 +50,12 @@ DWORD StyleOf(const ControlDesign& d) {
       if (d.id == ControlId::opt6) style |= WS_GROUP;  // the option group starts here
       break;
     case ControlKind::kLabel:
-      // Row captions and the label are plain text: no "&" is an access key. A
-      // disabled static draws its text grey; one that must stay readable is
-      // drawn by the window (DrawLabel).
-      style |= SS_NOPREFIX | WS_GROUP;
+      // Row captions are plain text: no "&" in them is an access key. The
+      // count's label shows its key (Alt+M, which the window's keys take to
+      // the count). A disabled static draws its text grey; one that must stay
+      // readable is drawn by the window (DrawLabel).
+      style |= WS_GROUP;
+      if (AccessKeyOf(d.caption) == '\0') style |= SS_NOPREFIX;
       if (DrawnByTheWindow(d)) {
         style |= SS_OWNERDRAW;
       } else {
@@ -71,13 +73,13 @@ DWORD StyleOf(const ControlDesign& d) {
   return style;
 }
 
-// A static shows no access key (SS_NOPREFIX), and a scroll bar's text is its
-// name for assistive tools: the caption of the label that names it.
+// A scroll bar's text is its name for assistive tools: the caption of the
+// label that names it, without the label's access key.
 std::string CaptionOf(const ControlDesign& d) {
   if (d.named_by && d.kind == ControlKind::kScrollBar) {
     return WithoutAccessKey(DesignOf(*d.named_by).caption);
   }
-  return d.kind == ControlKind::kLabel ? WithoutAccessKey(d.caption) : d.caption;
+  return d.caption;
 }
 
 }  // namespace

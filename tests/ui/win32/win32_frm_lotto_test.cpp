@@ -110,12 +110,13 @@ TEST_F(Win32WindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
     EXPECT_EQ(place.right, expected.right);
     EXPECT_EQ(place.bottom, expected.bottom);
     EXPECT_EQ((StyleOf(h) & WS_TABSTOP) != 0, d.tab_stop);
-    // The captions as Win32 shows them: a button keeps its access key, a
-    // static shows its caption plainly.
-    if (d.kind == ControlKind::kLabel) {
-      EXPECT_EQ(TextOf(h), WithoutAccessKey(d.caption));
-    } else if (d.kind != ControlKind::kScrollBar) {
+    // The captions as Win32 shows them, each with its access key underlined:
+    // the count's label shows Alt+M's; a row shows its "&" plainly.
+    if (d.kind != ControlKind::kScrollBar) {
       EXPECT_EQ(TextOf(h), d.caption);
+    }
+    if (d.kind == ControlKind::kLabel) {
+      EXPECT_EQ((StyleOf(h) & SS_NOPREFIX) != 0, AccessKeyOf(d.caption) == '\0');
     }
   }
   EXPECT_EQ(StyleOf(c(ControlId::cmdDoQuickPick)) & 0xF, BS_DEFPUSHBUTTON);
