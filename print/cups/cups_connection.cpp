@@ -52,7 +52,8 @@ int CupsConnection::StillPatient(http_t*, void* self) {
 std::string CupsConnection::NoAnswer() const {
   if (!http_ || TimedOut()) return ReasonText(PrintFailure::kSilent);
   // An HTTP error status is an answer, if not the one asked for.
-  if (httpGetStatus(http_) >= HTTP_STATUS_BAD_REQUEST) return ReasonText(PrintFailure::kWrongAnswer);
+  if (httpGetStatus(http_) >= HTTP_STATUS_BAD_REQUEST)
+    return ReasonText(PrintFailure::kWrongAnswer);
   // The line went dead (a hang-up reads as a broken pipe or a reset); with the
   // line whole, what came back could not be read as an answer.
   if (httpError(http_) != 0) return ReasonText(PrintFailure::kSilent);

@@ -60,7 +60,7 @@ struct Connection {
   std::string dripping;  // answers still to trickle out
   Clock::time_point next_drip;
   bool server_done = false;
-  bool answered = false;  // a canned answer has gone out
+  bool answered = false;                                       // a canned answer has gone out
   std::deque<std::pair<Clock::time_point, std::string>> late;  // answers not yet due
 
   bool Canned() const {

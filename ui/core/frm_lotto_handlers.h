@@ -76,6 +76,7 @@ class FrmLottoHandlers {
   RandomSource& source_;
   PrintJob print_job_;
   WindowPlatform& platform_;
+  bool printing_ = false;  // Print waits on the print system
 };
 
 }  // namespace drawmate

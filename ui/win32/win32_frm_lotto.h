@@ -92,6 +92,7 @@ class Win32FrmLotto final : private FormToolkit {
   HFONT font_ = nullptr;  // the controls' font, in which the window draws the labels it draws
   HBRUSH white_ = nullptr;
   HCURSOR before_busy_ = nullptr;
+  bool busy_ = false;  // the busy pointer stands over the window
   unsigned dpi_ = 96;
   std::array<std::unique_ptr<Win32Control>, kControlCount> controls_;
   std::array<std::unique_ptr<Win32MenuItem>, kMenuCount> menu_items_;
