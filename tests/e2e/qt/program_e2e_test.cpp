@@ -83,17 +83,26 @@ bool AccessibilityToolsArePresent() {
                  .exit_status == 0;
 }
 
-constexpr const char* kNoAccessibilityTools =
-    "no D-Bus session tools or no AT-SPI for Python (scripts/install-deps)";
+// The program on a virtual display of its own, with a private print server,
+// driven from the accessibility bus.
+class ProgramOnADisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!AccessibilityToolsArePresent()) {
+      GTEST_SKIP() << "no D-Bus session tools or no AT-SPI for Python (scripts/install-deps)";
+    }
+    std::string why;
+    cups = PrivateCups::Start(&why);
+    if (!cups) GTEST_SKIP() << "no private print server: " << why;
+    display = VirtualDisplay::Start(1024, 768, &why);
+    if (!display) GTEST_SKIP() << why;
+  }
 
-TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows) {
-  std::string why;
-  if (!AccessibilityToolsArePresent()) GTEST_SKIP() << kNoAccessibilityTools;
-  auto cups = PrivateCups::Start(&why);
-  if (!cups) GTEST_SKIP() << "no private print server: " << why;
-  auto display = VirtualDisplay::Start(1024, 768, &why);
-  if (!display) GTEST_SKIP() << why;
+  std::unique_ptr<PrivateCups> cups;
+  std::unique_ptr<VirtualDisplay> display;
+};
 
+TEST_F(ProgramOnADisplayTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows) {
   QTemporaryDir dir;
   const std::string shot = dir.filePath("window.png").toStdString();
   const ProcessResult run =
@@ -162,13 +171,7 @@ TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows
 // A print system that answers each question ten seconds late: Print waits to
 // its deadline, and all that time the window answers the screen reader's
 // questions at once. Afterwards it warns as it always did.
-TEST(ProgramTest, WhilePrintWaitsOnALateServerTheWindowAnswersAtOnce) {
-  std::string why;
-  if (!AccessibilityToolsArePresent()) GTEST_SKIP() << kNoAccessibilityTools;
-  auto cups = PrivateCups::Start(&why);
-  if (!cups) GTEST_SKIP() << "no private print server: " << why;
-  auto display = VirtualDisplay::Start(1024, 768, &why);
-  if (!display) GTEST_SKIP() << why;
+TEST_F(ProgramOnADisplayTest, WhilePrintWaitsOnALateServerTheWindowAnswersAtOnce) {
   FaultProxy late(cups->folder() + "/cups.sock");
   late.Set(FaultProxy::Fault::kLateAnswer);
 

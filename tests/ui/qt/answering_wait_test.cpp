@@ -9,38 +9,12 @@
 #include <QWindow>
 
 #include "tests/support/held_printer.h"
+#include "tests/support/paint_counter.h"
 #include "tests/ui/qt/window_test_support.h"
 #include "ui/qt/answering_wait.h"
 
 using namespace drawmate;
 using namespace drawmate::testing;
-
-namespace {
-
-// The desktop's own wait, on a test screen, with an "end the program" that counts.
-class AnsweringPlatform final : public WindowPlatform {
- public:
-  TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
-    return {1280 * twips_per_pixel, 960 * twips_per_pixel};
-  }
-  void WaitAnswering(const std::function<void()>& work) override { drawmate::WaitAnswering(work); }
-  void EndProgram() override { ++ended; }
-
-  int ended = 0;
-};
-
-class PaintCounter final : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
 
 class AnsweringWaitTest : public QObject {
   Q_OBJECT
@@ -53,7 +27,8 @@ void AnsweringWaitTest::printWaitsAnsweringAndTakesNoInput() {
   LotteryRandomSource source;
   HeldPrinter printer;
   printer.refusal = "The printer is stopped.";
-  AnsweringPlatform platform;
+  TestPlatform platform;
+  platform.desktop_wait = drawmate::WaitAnswering;  // the desktop's own wait
   frmLotto w(source, printer, platform);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -11,6 +11,7 @@
 #include "engine/lottery_random_source.h"
 #include "tests/support/held_printer.h"
 #include "tests/support/scripted_source.h"
+#include "tests/support/test_platform.h"
 #include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/win32_frm_lotto.h"
 
@@ -20,18 +21,6 @@ namespace {
 using drawmate::testing::CloseMessageBoxOpenedBy;
 using drawmate::testing::HeldPrinter;
 using drawmate::testing::Pump;
-
-// The desktop's own wait, on a fixed screen, with an "end the program" that counts.
-class AnsweringPlatform final : public WindowPlatform {
- public:
-  TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
-    return {1280 * twips_per_pixel, 960 * twips_per_pixel};
-  }
-  void WaitAnswering(const std::function<void()>& work) override { win32::WaitAnswering(work); }
-  void EndProgram() override { ++ended; }
-
-  int ended = 0;
-};
 
 // What another thread of the desktop sees of the window while Print waits.
 struct SeenMeanwhile {
@@ -46,7 +35,8 @@ TEST(Win32AnsweringWaitTest, PrintWaitsAnsweringAndTakesNoInput) {
   LotteryRandomSource source{clock, {7, 8, 9, 10}};
   HeldPrinter printer;
   printer.refusal = "The printer is stopped.";
-  AnsweringPlatform platform;
+  drawmate::testing::TestPlatform platform;
+  platform.desktop_wait = win32::WaitAnswering;  // the desktop's own wait
   Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, platform};
   window.Show(SW_SHOWNORMAL);
   SetForegroundWindow(window.hwnd());
