@@ -39,11 +39,12 @@ bool IsUserInput(QEvent::Type type) {
   }
 }
 
-// Drops the user's input to every object of the program while it stands.
+// Drops the user's input to every object of the program until it is let go.
 class InputHold final : public QObject {
  public:
   InputHold() { QCoreApplication::instance()->installEventFilter(this); }
-  ~InputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+  ~InputHold() override { LetGo(); }
+  void LetGo() { QCoreApplication::instance()->removeEventFilter(this); }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override { return IsUserInput(event->type()); }
@@ -52,13 +53,21 @@ class InputHold final : public QObject {
 }  // namespace
 
 void WaitAnswering(const std::function<void()>& work) {
-  const InputHold hold;
+  InputHold hold;
   QEventLoop loop;
   std::atomic<bool> done = false;
   std::thread worker([&] {
     work();
     done.store(true);
-    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // The input comes back as soon as the work is done, even while a box that
+    // an assistive tool opened meanwhile holds this loop up.
+    QMetaObject::invokeMethod(
+        &loop,
+        [&hold, &loop] {
+          hold.LetGo();
+          loop.quit();
+        },
+        Qt::QueuedConnection);
   });
   // A program that is ending leaves every event loop, and starts none again:
   // then the work is waited for plainly.

@@ -21,6 +21,7 @@ class AnsweringWaitTest : public QObject {
 
  private slots:
   void printWaitsAnsweringAndTakesNoInput();
+  void aBoxOpenedMeanwhileTakesInputOnceThePrintIsDone();
 };
 
 void AnsweringWaitTest::printWaitsAnsweringAndTakesNoInput() {
@@ -83,6 +84,56 @@ void AnsweringWaitTest::printWaitsAnsweringAndTakesNoInput() {
   QVERIFY(w.cmdClear->isEnabled());
   QVERIFY(w.cmdPrint->isEnabled());
   QCOMPARE(w.focusWidget(), w.cmdPrint);
+}
+
+// An assistive tool can open About while Print waits. Once the printer has
+// answered, the box takes the user's keys again, although it still holds the
+// wait's own loop up beneath it.
+void AnsweringWaitTest::aBoxOpenedMeanwhileTakesInputOnceThePrintIsDone() {
+  LotteryRandomSource source;
+  HeldPrinter printer;
+  TestPlatform platform;
+  platform.desktop_wait = drawmate::WaitAnswering;
+  frmLotto w(source, printer, platform);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  w.mnuPrintOn->trigger();
+  Click(w.cmdDoQuickPick);
+
+  bool opened = false, released = false, closed_by_key = false;
+  QElapsedTimer since_release;
+  QTimer opener;
+  opener.setInterval(10);
+  connect(&opener, &QTimer::timeout, [&] {
+    if (opened || !printer.Waiting()) return;
+    opened = true;
+    w.mnuAbout->trigger();  // returns once the box is closed
+  });
+  QTimer user;
+  user.setInterval(10);
+  connect(&user, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (!released) {
+      printer.Release();
+      released = true;
+      since_release.start();
+    } else if (!printer.Waiting() && since_release.elapsed() > 200) {
+      QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+      closed_by_key = !box->isVisible();
+      if (!closed_by_key && since_release.elapsed() > 3000) box->reject();  // not for ever
+    }
+  });
+  opener.start();
+  user.start();
+  Click(w.cmdPrint);
+  opener.stop();
+  user.stop();
+
+  QVERIFY(opened);
+  QVERIFY(closed_by_key);
+  QCOMPARE(printer.calls(), 1);
+  QVERIFY(!w.printJob().document().holding());
 }
 
 QTEST_MAIN(AnsweringWaitTest)
