@@ -2,9 +2,11 @@
 
 namespace drawmate {
 
-PrintOutcome PrintDocument::EndDoc() {
+PrintOutcome PrintDocument::EndDoc(const PrintWait& wait) {
   if (held_.empty()) return PrintOutcome::Done();
-  PrintOutcome outcome = device_.Print(held_);
+  const HeldDocument sending = held_;
+  PrintOutcome outcome;
+  wait([&] { outcome = device_.Print(sending); });
   if (outcome.handed_over) held_ = {};
   return outcome;
 }

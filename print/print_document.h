@@ -8,6 +8,7 @@
 //   document.EndDoc();     // hands it to the device
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "print/held_document.h"
@@ -15,6 +16,13 @@
 #include "print/printer_device.h"
 
 namespace drawmate {
+
+// How EndDoc waits while the device takes the document: it calls `work`, which
+// hands the document over, and returns once `work` has returned, on whichever
+// thread it chose to run it.
+using PrintWait = std::function<void(const std::function<void()>& work)>;
+
+inline void WaitHere(const std::function<void()>& work) { work(); }
 
 class PrintDocument {
  public:
@@ -30,8 +38,10 @@ class PrintDocument {
 
   // Hands the document to the printer. On success it is gone; when it could not
   // be handed over it stays held, unchanged, so that it can be printed again.
-  // With nothing written, nothing is sent and the result is a success.
-  PrintOutcome EndDoc();
+  // With nothing written, nothing is sent and the result is a success. The
+  // device works on a copy of the document, so that the document may be
+  // discarded while `wait` waits.
+  PrintOutcome EndDoc(const PrintWait& wait = WaitHere);
 
   // Drops the document unprinted. Never touches the printer.
   void KillDoc() { held_ = {}; }

@@ -36,8 +36,9 @@ class PrintJob {
   void PrintHeader();
   // The game's printed line, then an empty line.
   void PrintGame(std::int16_t game_number, const PickSet& set);
-  // EndDoc: hands the document to the printer, or says why it could not.
-  PrintOutcome FinishJob() { return document_.EndDoc(); }
+  // EndDoc: hands the document to the printer, or says why it could not;
+  // `wait` is how the caller waits meanwhile.
+  PrintOutcome FinishJob(const PrintWait& wait = WaitHere) { return document_.EndDoc(wait); }
   // KillDoc: drops the document unprinted; never waits on a printer.
   void DiscardJob() { document_.KillDoc(); }
 

@@ -13,6 +13,7 @@
 
 #include "engine/lottery_random_source.h"
 #include "print/printer_device.h"
+#include "tests/support/paint_counter.h"
 #include "ui/qt/frm_lotto.h"
 
 namespace drawmate {
@@ -31,17 +32,7 @@ class BenchPlatform final : public WindowPlatform {
   void EndProgram() override {}
 };
 
-// Counts the paints that reach the window's client area.
-class PaintCounter final : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-};
+using testing::PaintCounter;
 
 // The real window on show and drawn, set to twenty games.
 struct ShownWindow {

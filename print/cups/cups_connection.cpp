@@ -7,17 +7,6 @@ namespace drawmate {
 
 namespace {
 
-std::string Quoted(const std::string& name) { return "\u201c" + name + "\u201d"; }
-
-// The server's own words for a refusal, as a sentence.
-std::string ServerWords(ipp_t* answer) {
-  const char* text =
-      ippGetString(ippFindAttribute(answer, "status-message", IPP_TAG_TEXT), 0, nullptr);
-  std::string words = text && *text ? text : ippErrorString(ippGetStatusCode(answer));
-  if (!words.empty() && words.back() != '.') words += '.';
-  return words;
-}
-
 void AskFor(ipp_t* request, std::initializer_list<const char*> names) {
   const std::vector<const char*> list(names);
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
@@ -60,36 +49,66 @@ int CupsConnection::StillPatient(http_t*, void* self) {
   return static_cast<CupsConnection*>(self)->TimedOut() ? 0 : 1;
 }
 
-IppMessage CupsConnection::Exchange(ipp_t* request, const char* resource, std::string* why) {
+std::string CupsConnection::NoAnswer() const {
+  if (!http_ || TimedOut()) return ReasonText(PrintFailure::kSilent);
+  // An HTTP error status is an answer, if not the one asked for.
+  if (httpGetStatus(http_) >= HTTP_STATUS_BAD_REQUEST)
+    return ReasonText(PrintFailure::kWrongAnswer);
+  // The line went dead (a hang-up reads as a broken pipe or a reset); with the
+  // line whole, what came back could not be read as an answer.
+  if (httpError(http_) != 0) return ReasonText(PrintFailure::kSilent);
+  return ReasonText(PrintFailure::kWrongAnswer);
+}
+
+std::string CupsConnection::Refusal(ipp_status_t status, const std::string& printer) {
+  switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+      return ReasonText(PrintFailure::kNotAccepting, printer);
+    case IPP_STATUS_ERROR_NOT_FOUND:
+      return ReasonText(PrintFailure::kNoDefaultPrinter);
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+      return ReasonText(PrintFailure::kStopped, printer);
+    default:
+      return ReasonText(PrintFailure::kWrongAnswer);
+  }
+}
+
+IppMessage CupsConnection::Exchange(ipp_t* request, const char* resource, std::string* why,
+                                    const std::string& printer) {
   if (!http_ || TimedOut()) {
     ippDelete(request);
-    *why = kPrintSystemSilent;
+    *why = ReasonText(PrintFailure::kSilent);
     return {nullptr, ippDelete};
   }
   // Only a whole answer read in time counts; the library's own status can
   // claim success for an exchange that timed out.
   IppMessage answer(cupsDoRequest(http_, request, resource), ippDelete);
   if (!answer || TimedOut()) {
-    *why = kPrintSystemSilent;
+    *why = NoAnswer();
     return {nullptr, ippDelete};
   }
   if (ippGetStatusCode(answer.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    *why = ServerWords(answer.get());
+    *why = Refusal(ippGetStatusCode(answer.get()), printer);
     return {nullptr, ippDelete};
   }
   return answer;
 }
 
+std::string CupsConnection::NoDefault() {
+  if (TimedOut()) return ReasonText(PrintFailure::kSilent);
+  // The library says only that it found none. Asking the server itself tells
+  // a server without a default from one that could not be asked.
+  std::string why;
+  Exchange(ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/", &why);
+  if (why.empty() || why == ReasonText(PrintFailure::kNoDefaultPrinter)) {
+    return ReasonText(PrintFailure::kNoDefaultPrinter);
+  }
+  return why;
+}
+
 std::variant<CupsPrinter, std::string> CupsConnection::DefaultPrinter() {
   cups_dest_t* found = cupsGetNamedDest(http_, nullptr, nullptr);
-  if (!found) {
-    if (TimedOut()) return std::string(kPrintSystemSilent);
-    const ipp_status_t status = cupsLastError();
-    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) {
-      return std::string(kPrintSystemUnreachable);
-    }
-    return std::string("There is no default printer.");
-  }
+  if (!found) return NoDefault();
   const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
       found, [](cups_dest_t* d) { cupsFreeDests(1, d); });
   CupsPrinter printer;
@@ -97,11 +116,11 @@ std::variant<CupsPrinter, std::string> CupsConnection::DefaultPrinter() {
   const char* accepting =
       cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   if (accepting && std::strcmp(accepting, "false") == 0) {
-    return std::string("The printer " + Quoted(printer.name) + " is not accepting jobs.");
+    return ReasonText(PrintFailure::kNotAccepting, printer.name);
   }
   const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
   if (state && std::strcmp(state, "5") == 0) {  // IPP_PSTATE_STOPPED
-    return std::string("The printer " + Quoted(printer.name) + " is stopped.");
+    return ReasonText(PrintFailure::kStopped, printer.name);
   }
   const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
   if (uri) {
@@ -118,7 +137,7 @@ std::variant<CupsPrinter, std::string> CupsConnection::DefaultPrinter() {
                    "media-bottom-margin-supported", "media-left-margin-supported",
                    "media-right-margin-supported", "printer-resolution-default"});
   std::string why;
-  printer.attributes = Exchange(request, "/", &why);
+  printer.attributes = Exchange(request, "/", &why, printer.name);
   if (!printer.attributes) return why;
   return printer;
 }
@@ -129,16 +148,17 @@ std::variant<int, std::string> CupsConnection::CreateHeldJob(const CupsPrinter& 
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, name.c_str());
   ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "job-hold-until", nullptr, "indefinite");
   std::string why;
-  const IppMessage answer = Exchange(request, ("/printers/" + printer.name).c_str(), &why);
+  const IppMessage answer =
+      Exchange(request, ("/printers/" + printer.name).c_str(), &why, printer.name);
   if (!answer) return why;
   const int job_id = ippGetInteger(ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER), 0);
-  if (job_id <= 0) return std::string(kPrintSystemSilent);
+  if (job_id <= 0) return ReasonText(PrintFailure::kWrongAnswer);
   return job_id;
 }
 
 std::string CupsConnection::SendDocument(const CupsPrinter& printer, int job_id,
                                          const QByteArray& pdf) {
-  if (!http_ || TimedOut()) return kPrintSystemSilent;
+  if (!http_ || TimedOut()) return ReasonText(PrintFailure::kSilent);
   const IppMessage request(NewRequest(IPP_OP_SEND_DOCUMENT, printer.uri), ippDelete);
   ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
   ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
@@ -152,14 +172,11 @@ std::string CupsConnection::SendDocument(const CupsPrinter& printer, int job_id,
   if (status == HTTP_STATUS_CONTINUE) {
     status = cupsWriteRequestData(http_, pdf.constData(), static_cast<size_t>(pdf.size()));
   }
-  if (status != HTTP_STATUS_CONTINUE) {
-    if (status == HTTP_STATUS_ERROR || TimedOut()) return kPrintSystemSilent;
-    return std::string("The print system refused the document: ") + httpStatus(status) + ".";
-  }
+  if (status != HTTP_STATUS_CONTINUE) return NoAnswer();
   const IppMessage answer(cupsGetResponse(http_, resource.c_str()), ippDelete);
-  if (!answer || TimedOut()) return kPrintSystemSilent;
+  if (!answer || TimedOut()) return NoAnswer();
   if (ippGetStatusCode(answer.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-    return ServerWords(answer.get());
+    return Refusal(ippGetStatusCode(answer.get()), printer.name);
   return {};
 }
 

@@ -18,11 +18,9 @@
 #include <vector>
 
 #include "print/cups/socket_deadline.h"
+#include "print/print_outcome.h"
 
 namespace drawmate {
-
-inline constexpr const char* kPrintSystemSilent = "The print system stopped answering.";
-inline constexpr const char* kPrintSystemUnreachable = "The print system cannot be reached.";
 
 using IppMessage = std::unique_ptr<ipp_t, void (*)(ipp_t*)>;
 
@@ -75,8 +73,17 @@ class CupsConnection {
   static int StillPatient(http_t* http, void* self);
   bool TimedOut() const { return std::chrono::steady_clock::now() > deadline_; }
   // Sends `request` (taking it) and returns the answer, or null with `*why`
-  // set: no answer in time, or the server's own words when it refused.
-  IppMessage Exchange(ipp_t* request, const char* resource, std::string* why);
+  // set to the user's reason: no answer in time, an answer that is none, or a
+  // refusal. `printer` names the printer the request is about.
+  IppMessage Exchange(ipp_t* request, const char* resource, std::string* why,
+                      const std::string& printer = {});
+  // Why the last exchange brought no answer at all.
+  std::string NoAnswer() const;
+  // Why the server refused the request about `printer`.
+  static std::string Refusal(ipp_status_t status, const std::string& printer);
+  // Why the default destination could not be had: none is set, or the
+  // server could not be asked.
+  std::string NoDefault();
   std::string JobOperation(ipp_op_t op, const std::string& printer_uri, int job_id);
 
   std::chrono::steady_clock::time_point deadline_;

@@ -35,24 +35,19 @@ bool Received(const CupsJobState& job) {
   return !Gone(job) && !job.Has("job-incoming") && job.documents != 0;
 }
 
-std::string Lost(const CupsJobState& job) {
-  std::string reasons;
-  for (const std::string& reason : job.reasons) reasons += (reasons.empty() ? "" : ", ") + reason;
-  return "The print system did not keep the job" + (reasons.empty() ? "" : " (" + reasons + ")") +
-         ".";
-}
-
 // Empty when the job now holds the whole document and is on its way to paper.
 std::string ConfirmAndRelease(CupsConnection& cups, const std::string& uri, int job_id) {
+  const std::string silent = ReasonText(PrintFailure::kSilent);
+  const std::string dropped = ReasonText(PrintFailure::kJobDropped);
   CupsJobState job = cups.JobState(uri, job_id);
-  if (!job.answered) return kPrintSystemSilent;
-  if (!Received(job)) return Lost(job);
+  if (!job.answered) return silent;
+  if (!Received(job)) return dropped;
   if (job.state != IPP_JSTATE_HELD) return {};  // a server that does not hold jobs
   if (std::string why = cups.ReleaseJob(uri, job_id); !why.empty()) return why;
   job = cups.JobState(uri, job_id);
-  if (!job.answered) return kPrintSystemSilent;
-  if (!Received(job)) return Lost(job);
-  if (job.state == IPP_JSTATE_HELD) return "The print system kept the job held.";
+  if (!job.answered) return silent;
+  if (!Received(job)) return dropped;
+  if (job.state == IPP_JSTATE_HELD) return ReasonText(PrintFailure::kJobHeld);
   return {};
 }
 
@@ -62,7 +57,7 @@ std::optional<PrintOutcome> DefaultPrinterDevice::Settle(CupsConnection& cups,
                                                          const HeldDocument& document) {
   if (!unconfirmed_) return std::nullopt;
   const CupsJobState job = cups.JobState(unconfirmed_->printer_uri, unconfirmed_->job_id);
-  if (!job.answered) return PrintOutcome::Failed(kPrintSystemSilent);
+  if (!job.answered) return PrintOutcome::Failed(PrintFailure::kSilent);
   if (!Gone(job) && job.state == IPP_JSTATE_HELD) {
     const std::string why = cups.CancelJob(unconfirmed_->printer_uri, unconfirmed_->job_id);
     if (!why.empty()) return PrintOutcome::Failed(why);
@@ -88,14 +83,14 @@ PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
   std::string failure;
   {
     CupsConnection cups(std::chrono::steady_clock::now() + kPatience);
-    if (!cups.connected()) return PrintOutcome::Failed(kPrintSystemUnreachable);
+    if (!cups.connected()) return PrintOutcome::Failed(PrintFailure::kUnreachable);
     if (auto settled = Settle(cups, document)) return *settled;
     auto found = cups.DefaultPrinter();
     if (auto* reason = std::get_if<std::string>(&found)) return PrintOutcome::Failed(*reason);
     const auto& printer = std::get<CupsPrinter>(found);
     const std::string title = document.title.empty() ? kProgramJobName : document.title;
     const auto pdf = RenderPdf(document, PrinterPageFrom(printer.attributes.get()), title);
-    if (!pdf) return PrintOutcome::Failed("The page could not be drawn.");
+    if (!pdf) return PrintOutcome::Failed(PrintFailure::kPageNotDrawn);
 
     const auto created = cups.CreateHeldJob(printer, title);
     if (auto* reason = std::get_if<std::string>(&created)) return PrintOutcome::Failed(*reason);

@@ -16,15 +16,11 @@ PrintOutcome ModulePrinterDevice::Print(const HeldDocument& document) {
     // after this device is gone. The print system and the toolkit parts it
     // brought in keep state that is torn down at exit.
     if (!handle_) handle_ = dlopen(module_path_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!handle_) {
-      const char* error = dlerror();
-      return PrintOutcome::Failed(std::string("Printing is not available: ") +
-                                  (error ? error : module_path_) + ".");
-    }
+    // What the loader says names files and symbols, nothing a user can act on.
+    if (!handle_) return PrintOutcome::Failed(PrintFailure::kNotAvailable);
     auto* create = reinterpret_cast<decltype(&drawmate_create_printer_device)>(
         dlsym(handle_, kPrinterModuleEntry));
-    if (!create)
-      return PrintOutcome::Failed("Printing is not available: the print module is broken.");
+    if (!create) return PrintOutcome::Failed(PrintFailure::kNotAvailable);
     device_.reset(create());
   }
   return device_->Print(document);

@@ -8,7 +8,8 @@ namespace drawmate {
 
 namespace {
 
-// One print conversation at a time: printing runs on the one window thread.
+// One print conversation at a time: the window waits for each print to end
+// before it can start another.
 std::atomic<http_t*> guarded{nullptr};
 static_assert(std::atomic<http_t*>::is_always_lock_free);
 

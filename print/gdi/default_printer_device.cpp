@@ -16,7 +16,7 @@ DefaultPrinterDevice::~DefaultPrinterDevice() = default;
 PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
   if (late_) {
     if (!late_->job->Ended(0)) {
-      return PrintOutcome::Failed("The print system has not answered about the last job yet.");
+      return PrintOutcome::Failed(PrintFailure::kStillBusy);
     }
     // A job given up on while stuck inside EndDoc can still get through: that
     // document is printed, and printing it again would print it twice.
@@ -26,12 +26,11 @@ PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
   }
 
   std::unique_ptr<PrintProcess> job = PrintProcess::Start(document);
-  if (!job)
-    return PrintOutcome::Failed("Printing is not available: the print job could not be started.");
+  if (!job) return PrintOutcome::Failed(PrintFailure::kNotAvailable);
   if (job->Ended(static_cast<DWORD>(kPatience.count()))) return job->Outcome();
   job->GiveUp();
   late_ = std::make_unique<Attempt>(Attempt{std::move(job), document});
-  return PrintOutcome::Failed("The print system did not answer in time.");
+  return PrintOutcome::Failed(PrintFailure::kSilent);
 }
 
 }  // namespace drawmate

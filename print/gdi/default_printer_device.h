@@ -8,7 +8,7 @@
 //
 // Nothing of the print system is loaded before the first Print. The job
 // counts as handed over only when EndDoc says the spooler took it; otherwise
-// the reason carries the system's own words. The spooler's calls do not time
+// the reason says in words what went wrong. The spooler's calls do not time
 // out, so each job runs in a process of its own (print_process.h) and Print
 // gives up waiting on it after kPatience; until that process has ended, Print
 // refuses new jobs.

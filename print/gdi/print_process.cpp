@@ -136,7 +136,7 @@ bool PrintProcess::Ended(DWORD milliseconds) const {
 
 PrintOutcome PrintProcess::Outcome() const {
   if (std::optional<PrintOutcome> answered = DecodeOutcome(ReadAll(answer_))) return *answered;
-  return PrintOutcome::Failed("The print job ended without saying whether it printed.");
+  return PrintOutcome::Failed(PrintFailure::kUnknownEnd);
 }
 
 void PrintProcess::GiveUp() const { SetEvent(give_up_); }

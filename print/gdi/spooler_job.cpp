@@ -41,14 +41,6 @@ std::optional<std::wstring> DefaultPrinterName(GetDefaultPrinterFunction get_def
   return name;
 }
 
-std::string Quoted(const std::wstring& name) { return "\u201c" + Narrowed(name) + "\u201d"; }
-
-// `what`, then the system's reason for the last failure when it gives one.
-std::string Because(const std::string& what, DWORD error) {
-  const std::string detail = SystemErrorText(error);
-  return what + (detail.empty() ? std::string(".") : ": " + detail + ".");
-}
-
 constexpr const char* kGivenUp = "The job was given up before it was sent.";
 
 struct DcDeleter {
@@ -61,40 +53,33 @@ using PrinterDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
 PrintOutcome PrintOnDefaultPrinter(const HeldDocument& document,
                                    const std::atomic<bool>& given_up) {
   const GetDefaultPrinterFunction get_default_printer = SpoolerGetDefaultPrinter();
-  if (!get_default_printer) {
-    return PrintOutcome::Failed("Printing is not available: the print spooler cannot be loaded.");
-  }
+  if (!get_default_printer) return PrintOutcome::Failed(PrintFailure::kNoPrintService);
   const auto name = DefaultPrinterName(get_default_printer);
-  if (!name) return PrintOutcome::Failed("There is no default printer.");
+  if (!name) return PrintOutcome::Failed(PrintFailure::kNoDefaultPrinter);
 
-  SetLastError(ERROR_SUCCESS);
+  // The spooler's own error texts ("Invalid handle.") tell a user nothing: a
+  // printer that cannot be opened or that turns the job down says so in words.
+  const std::string printer = Narrowed(*name);
   const PrinterDc dc(CreateDCW(L"WINSPOOL", name->c_str(), nullptr, nullptr));
-  if (!dc) {
-    return PrintOutcome::Failed(
-        Because("The printer " + Quoted(*name) + " could not be opened", GetLastError()));
-  }
+  if (!dc) return PrintOutcome::Failed(PrintFailure::kCannotOpen, printer);
 
-  const std::string refused = "The printer " + Quoted(*name) + " did not take the job";
   const std::wstring title = Widened(document.title.empty() ? kProgramJobName : document.title);
   DOCINFOW info{};
   info.cbSize = sizeof info;
   info.lpszDocName = title.c_str();
   if (given_up) return PrintOutcome::Failed(kGivenUp);
-  SetLastError(ERROR_SUCCESS);
   if (StartDocW(dc.get(), &info) <= 0) {
-    return PrintOutcome::Failed(Because(refused, GetLastError()));
+    return PrintOutcome::Failed(PrintFailure::kNotAccepting, printer);
   }
   if (!PaintDocument(document, dc.get())) {
-    const DWORD error = GetLastError();
     AbortDoc(dc.get());  // never leave half a job behind
-    return PrintOutcome::Failed(Because("The page could not be drawn", error));
+    return PrintOutcome::Failed(PrintFailure::kPageNotDrawn);
   }
   if (given_up) {
     AbortDoc(dc.get());
     return PrintOutcome::Failed(kGivenUp);
   }
-  SetLastError(ERROR_SUCCESS);
-  if (EndDoc(dc.get()) <= 0) return PrintOutcome::Failed(Because(refused, GetLastError()));
+  if (EndDoc(dc.get()) <= 0) return PrintOutcome::Failed(PrintFailure::kNotAccepting, printer);
   return PrintOutcome::Done();
 }
 

@@ -16,7 +16,7 @@ namespace drawmate {
 // Named after the document's title ("Drawmate Zuvivad" when it has none). When
 // `given_up` is set before the job is started or ended, the job is dropped
 // instead of sent. Succeeds only when EndDoc says the spooler took the job;
-// otherwise the reason carries the system's own words.
+// otherwise the reason says in words what went wrong.
 PrintOutcome PrintOnDefaultPrinter(const HeldDocument& document, const std::atomic<bool>& given_up);
 
 }  // namespace drawmate

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <list>
 #include <stdexcept>
@@ -45,6 +46,11 @@ void SendAll(int fd, const char* data, std::size_t size) {
   }
 }
 
+// What a server that has lost its way might say instead of an answer.
+constexpr char kGarbage[] = "\x7f\x45garbage \x01\x02 \xff\xfe not HTTP at all\r\n\r\n";
+constexpr char kServerError[] =
+    "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
 struct Connection {
   int client = -1;
   int server = -1;
@@ -54,10 +60,18 @@ struct Connection {
   std::string dripping;  // answers still to trickle out
   Clock::time_point next_drip;
   bool server_done = false;
+  bool answered = false;                                       // a canned answer has gone out
+  std::deque<std::pair<Clock::time_point, std::string>> late;  // answers not yet due
+
+  bool Canned() const {
+    return fault == FaultProxy::Fault::kGarbageAnswer ||
+           fault == FaultProxy::Fault::kHttpServerError;
+  }
 
   bool UploadUnderway() const { return uploaded > FaultProxy::kUploadUnderway; }
   bool ReadsClient() const { return !stalled && fault != FaultProxy::Fault::kSilentBeforeRequest; }
   bool ReadsServer() const { return !stalled && !server_done && server >= 0; }
+  bool Waiting() const { return !dripping.empty() || !late.empty(); }
   void Close(bool reset = false) {
     if (reset && client >= 0) {
       const linger abort{1, 0};
@@ -115,8 +129,12 @@ void FaultProxy::Serve() {
       Connection c;
       c.client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
       c.fault = fault_.load();
-      if (c.fault != Fault::kSilentBeforeRequest) c.server = ConnectTo(upstream_);
-      if (c.client >= 0) connections.push_back(c);
+      if (c.fault == Fault::kHangUpAtOnce) {
+        c.Close();
+      } else {
+        if (c.fault != Fault::kSilentBeforeRequest && !c.Canned()) c.server = ConnectTo(upstream_);
+        if (c.client >= 0) connections.push_back(c);
+      }
     }
     std::size_t i = 1;
     for (auto it = connections.begin(); it != connections.end(); i += 2) {
@@ -132,6 +150,16 @@ void FaultProxy::Serve() {
         const ssize_t got = recv(c.client, buffer, want, 0);
         if (got <= 0) {
           drop = true;
+        } else if (c.Canned()) {
+          // Once, as soon as the request begins, and nothing after it; the
+          // rest of the request is read and dropped until the client hangs up.
+          if (!c.answered) {
+            const bool garbage = c.fault == Fault::kGarbageAnswer;
+            SendAll(c.client, garbage ? kGarbage : kServerError,
+                    garbage ? sizeof kGarbage - 1 : sizeof kServerError - 1);
+            shutdown(c.client, SHUT_WR);
+            c.answered = true;
+          }
         } else {
           if (c.server >= 0) SendAll(c.server, buffer, static_cast<std::size_t>(got));
           c.uploaded += static_cast<std::size_t>(got);
@@ -154,21 +182,29 @@ void FaultProxy::Serve() {
         const ssize_t got = recv(c.server, buffer, sizeof buffer, 0);
         if (got <= 0) {
           c.server_done = true;
-          drop = c.dripping.empty();
+          drop = !c.Waiting();
         } else if (c.UploadUnderway() && c.fault == Fault::kSilentAfterUpload) {
           // withheld
         } else if (c.UploadUnderway() && c.fault == Fault::kDripAnswer) {
           if (c.dripping.empty()) c.next_drip = Clock::now() + kDripEvery;
           c.dripping.append(buffer, static_cast<std::size_t>(got));
+        } else if (c.fault == Fault::kLateAnswer) {
+          c.late.emplace_back(Clock::now() + kLateBy,
+                              std::string(buffer, static_cast<std::size_t>(got)));
         } else {
           SendAll(c.client, buffer, static_cast<std::size_t>(got));
         }
+      }
+      while (!drop && !c.late.empty() && Clock::now() >= c.late.front().first) {
+        SendAll(c.client, c.late.front().second.data(), c.late.front().second.size());
+        c.late.pop_front();
+        drop = c.late.empty() && c.server_done;
       }
       if (!drop && !c.dripping.empty() && Clock::now() >= c.next_drip) {
         SendAll(c.client, c.dripping.data(), 1);
         c.dripping.erase(0, 1);
         c.next_drip = Clock::now() + kDripEvery;
-        drop = c.dripping.empty() && c.server_done;
+        drop = !c.Waiting() && c.server_done;
       }
       if (drop) {
         c.Close();

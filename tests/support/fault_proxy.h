@@ -10,6 +10,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -26,10 +27,17 @@ class FaultProxy {
     kDripAnswer,           // passes the upload, answers it one byte at a time
     kResetMidUpload,       // resets the connection partway through the upload
     kRestartMidUpload,     // restarts the server (see on_restart) partway through the upload
+    kGarbageAnswer,        // answers the first request with bytes that are no HTTP at all
+    kHttpServerError,      // answers the first request with HTTP 500
+    kHangUpAtOnce,         // closes each connection as soon as it is made
+    kLateAnswer,           // passes everything, each answer kLateBy after the server gave it
   };
   // Requests before the document are far smaller than this and the document is
   // larger: a connection that has passed this much is carrying the upload.
   static constexpr std::size_t kUploadUnderway = 4096;
+  // Later than any patience of the program's: a print through kLateAnswer waits
+  // to its deadline.
+  static constexpr std::chrono::seconds kLateBy{10};
 
   explicit FaultProxy(std::string upstream_socket);
   ~FaultProxy();

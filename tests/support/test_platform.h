@@ -1,7 +1,11 @@
-// The window's platform edge for tests: a screen of any size, and an "end the
-// program" that only counts. The size is given in twips at the designed 15 to
-// the pixel; a window with another ratio sees the same pixels in its twips.
+// The window's platform edge for tests: a screen of any size, a wait that runs
+// the work at once (after what the test says happens meanwhile) or through the
+// desktop's own wait that a test gives it, and an "end the program" that only
+// counts. The size is given in twips at the designed 15
+// to the pixel; a window with another ratio sees the same pixels in its twips.
 #pragma once
+
+#include <functional>
 
 #include "ui/core/lotto_layout.h"
 #include "ui/core/window_platform.h"
@@ -15,9 +19,21 @@ class TestPlatform final : public WindowPlatform {
   TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
     return {screen_pixels_.width * twips_per_pixel, screen_pixels_.height * twips_per_pixel};
   }
+  void WaitAnswering(const std::function<void()>& work) override {
+    ++waits;
+    if (while_waiting) while_waiting();
+    if (desktop_wait) {
+      desktop_wait(work);
+    } else {
+      work();
+    }
+  }
   void EndProgram() override { ++ended; }
 
   int ended = 0;
+  int waits = 0;
+  std::function<void()> while_waiting;  // what reaches the handlers during a wait
+  std::function<void(const std::function<void()>&)> desktop_wait;  // the real one, if given
 
  private:
   TwipSize screen_pixels_;  // the screen's size in pixels

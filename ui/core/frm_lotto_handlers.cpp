@@ -136,12 +136,18 @@ void FrmLottoHandlers::cmdExit_Click() {
 void FrmLottoHandlers::mnuExit_Click() { cmdExit_Click(); }
 
 void FrmLottoHandlers::cmdPrint_Click() {
+  // The window answers while the print system is at work, and an assistive
+  // tool can press Print again meanwhile: the document goes once.
+  if (printing_) return;
+  printing_ = true;
   Control& clear = Find(ControlId::cmdClear);
   clear.SetEnabled(false);
   toolkit_.ShowBusy(true);
-  const PrintOutcome outcome = print_job_.FinishJob();
+  const PrintOutcome outcome = print_job_.FinishJob(
+      [this](const std::function<void()>& work) { platform_.WaitAnswering(work); });
   toolkit_.ShowBusy(false);
   clear.SetEnabled(true);
+  printing_ = false;
   // The games stay on show and Print stays enabled, so the user can mend the
   // printer and press Print again.
   if (!outcome.handed_over) toolkit_.ShowMessage(PrintFailureMessage(outcome.reason));

@@ -87,6 +87,7 @@ class FrmLottoHandlers {
   WindowPlatform& platform_;
   // The games of the rows on show, row 0 first: what Ctrl+C copies.
   std::vector<PickSet> games_on_show_;
+  bool printing_ = false;  // Print waits on the print system
 };
 
 }  // namespace drawmate

@@ -5,12 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/qt/answering_wait.h"
+
 namespace drawmate {
 
 TwipSize DesktopPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
   return {screen->size().width() * twips_per_pixel, screen->size().height() * twips_per_pixel};
+}
+
+void DesktopPlatform::WaitAnswering(const std::function<void()>& work) {
+  drawmate::WaitAnswering(work);
 }
 
 void DesktopPlatform::EndProgram() {

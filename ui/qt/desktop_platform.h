@@ -1,4 +1,5 @@
-// The real desktop under Qt: the primary screen's size, and an immediate exit.
+// The real desktop under Qt: the primary screen's size, waiting that keeps the
+// program answering (answering_wait.h), and an immediate exit.
 //
 //   DesktopPlatform platform;
 //   frmLotto window(source, printer, platform);
@@ -11,6 +12,7 @@ namespace drawmate {
 class DesktopPlatform final : public WindowPlatform {
  public:
   TwipSize ScreenSizeInTwips(double twips_per_pixel) const override;
+  void WaitAnswering(const std::function<void()>& work) override;
   [[noreturn]] void EndProgram() override;
 };
 

@@ -279,6 +279,7 @@ void Win32FrmLotto::ShowMessage(const Message& message) {
 }
 
 void Win32FrmLotto::ShowBusy(bool busy) {
+  busy_ = busy;
   if (busy) {
     before_busy_ = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
   } else {
@@ -324,6 +325,12 @@ LRESULT Win32FrmLotto::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_ERASEBKGND:
       return 1;  // the picture covers the whole client area
+    case WM_SETCURSOR:
+      // While the window waits it still takes its messages, and each move of
+      // the mouse would put the class's arrow back.
+      if (!busy_) break;
+      SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+      return TRUE;
     case WM_PAINT:
       Paint();
       return 0;

@@ -103,6 +103,7 @@ class Win32FrmLotto final : private FormToolkit {
   HCURSOR before_busy_ = nullptr;
   WindowKeys keys_;
   RememberedFocus focus_;
+  bool busy_ = false;  // the busy pointer stands over the window
   unsigned dpi_ = 96;
   unsigned layout_dpi_ = 96;
   std::array<std::unique_ptr<Win32Control>, kControlCount> controls_;

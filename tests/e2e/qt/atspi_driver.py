@@ -12,6 +12,15 @@ assistive technology would, and reports what it finds, one fact a line:
 usage: atspi_driver.py PROGRAM SCREENSHOT_PATH [WINDOW_SHOT_PATH]
 (run inside a D-Bus session). WINDOW_SHOT_PATH, when given, gets a picture of
 the window alone with the twenty games on show (docs/screenshot.png is one).
+
+usage: atspi_driver.py --print-wait PROGRAM
+prints one game while the print system answers late, asking the window a
+question every 50 ms until the warning shows, and reports
+
+  answers COUNT SLOWEST_MS        how many questions, the slowest answer
+  waited MS                       from Print to the warning
+  warning TEXT                    the warning's text (line ends as "|")
+  exit STATUS                     how the program ended
 """
 import re
 import subprocess
@@ -46,12 +55,60 @@ def window_titles():
     return sorted(set(re.findall(r'"(' + re.escape(APPLICATION) + r'[^"]*)": \("', tree)))
 
 
+def warning_text(app):
+    """The text of the program's message box, once one is shown."""
+    Atspi.Accessible.clear_cache(app)
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window is None or window.get_role() not in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
+            continue
+        for node in walk(window):
+            if node.get_role() == Atspi.Role.LABEL and "printed" in (node.get_name() or ""):
+                return node.get_name()
+    return None
+
+
+def drive_print_wait(child):
+    app = wait_for("the program on the accessibility bus", application)
+    button = (Atspi.Role.PUSH_BUTTON,)
+    wait_for("the window", lambda: named(app, "Do Quick Picks", button))
+    frame = next(n for n in walk(app) if n.get_role() == Atspi.Role.FRAME)
+    press(app, "Printing On", (Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.MENU_ITEM,
+                               Atspi.Role.RADIO_MENU_ITEM))
+    press(app, "Do Quick Picks", button)
+    wait_for("a row", lambda: rows(app))
+    print_button = named(app, "Print", button)
+    started = time.monotonic()
+    Atspi.Action.do_action(print_button, 0)
+    slowest, answers, text = 0.0, 0, None
+    while text is None and time.monotonic() - started < 30:
+        time.sleep(0.05)
+        asked = time.monotonic()
+        # Each a question the window itself must answer: where it stands,
+        # and whether a box has come up yet.
+        frame.get_extents(Atspi.CoordType.SCREEN)
+        text = warning_text(app)
+        slowest = max(slowest, time.monotonic() - asked)
+        answers += 1
+    print(f"answers {answers} {slowest * 1000:.0f}")
+    print(f"waited {(time.monotonic() - started) * 1000:.0f}")
+    print("warning " + (text or "").replace("\n", "|"))
+    if text is not None:
+        Atspi.Action.do_action(wait_for("OK", lambda: named(app, "OK", button)), 0)
+        time.sleep(0.3)
+    press(app, "Exit", button)
+    print(f"exit {child.wait(timeout=15)}")
+
+
 def main():
-    program, screenshot = sys.argv[1], sys.argv[2]
-    window_shot = sys.argv[3] if len(sys.argv) > 3 else None
+    print_wait = sys.argv[1] == "--print-wait"
+    program = sys.argv[2] if print_wait else sys.argv[1]
     child = subprocess.Popen([program], stdout=subprocess.DEVNULL)
     try:
-        drive(child, screenshot, window_shot)
+        if print_wait:
+            drive_print_wait(child)
+        else:
+            drive(child, sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
     finally:
         if child.poll() is None:
             child.kill()

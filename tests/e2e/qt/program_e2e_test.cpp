@@ -3,16 +3,20 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "identity/program_identity.h"
+#include "print/print_outcome.h"
+#include "tests/support/fault_proxy.h"
 #include "tests/support/game_checks.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/run_process.h"
 #include "tests/support/virtual_display.h"
+#include "ui/core/frm_lotto_handlers.h"
 
 namespace drawmate {
 namespace {
@@ -43,6 +47,8 @@ struct DriverReport {
   std::vector<std::string> titles;
   std::vector<std::string> rows;
   int exit_status = -1;
+  int answers = 0, slowest_ms = -1, waited_ms = -1;
+  std::string warning;
 };
 
 DriverReport ParseReport(const std::string& out) {
@@ -55,6 +61,9 @@ DriverReport ParseReport(const std::string& out) {
     if (kind == "row") report.rows.push_back(rest);
     if (kind == "title") report.titles.push_back(rest);
     if (kind == "exit") report.exit_status = std::stoi(rest);
+    if (kind == "answers") std::istringstream(rest) >> report.answers >> report.slowest_ms;
+    if (kind == "waited") report.waited_ms = std::stoi(rest);
+    if (kind == "warning") report.warning = rest;
     if (kind == "control") {
       const std::string name = rest.substr(0, rest.find('|'));
       std::istringstream box(rest.substr(name.size() + 1));
@@ -66,19 +75,34 @@ DriverReport ParseReport(const std::string& out) {
   return report;
 }
 
-TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows) {
-  std::string why;
-  if (access("/usr/bin/dbus-run-session", X_OK) != 0 ||
-      RunProcess({"/usr/bin/python3", "-c",
-                  "import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"})
-              .exit_status != 0) {
-    GTEST_SKIP() << "no D-Bus session tools or no AT-SPI for Python (scripts/install-deps)";
-  }
-  auto cups = PrivateCups::Start(&why);
-  if (!cups) GTEST_SKIP() << "no private print server: " << why;
-  auto display = VirtualDisplay::Start(1024, 768, &why);
-  if (!display) GTEST_SKIP() << why;
+bool AccessibilityToolsArePresent() {
+  return access("/usr/bin/dbus-run-session", X_OK) == 0 &&
+         RunProcess(
+             {"/usr/bin/python3", "-c",
+              "import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi"})
+                 .exit_status == 0;
+}
 
+// The program on a virtual display of its own, with a private print server,
+// driven from the accessibility bus.
+class ProgramOnADisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!AccessibilityToolsArePresent()) {
+      GTEST_SKIP() << "no D-Bus session tools or no AT-SPI for Python (scripts/install-deps)";
+    }
+    std::string why;
+    cups = PrivateCups::Start(&why);
+    if (!cups) GTEST_SKIP() << "no private print server: " << why;
+    display = VirtualDisplay::Start(1024, 768, &why);
+    if (!display) GTEST_SKIP() << why;
+  }
+
+  std::unique_ptr<PrivateCups> cups;
+  std::unique_ptr<VirtualDisplay> display;
+};
+
+TEST_F(ProgramOnADisplayTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows) {
   QTemporaryDir dir;
   const std::string shot = dir.filePath("window.png").toStdString();
   const ProcessResult run =
@@ -142,6 +166,33 @@ TEST(ProgramTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrintsWhatItShows
     EXPECT_EQ(printed.numbers, NumbersOfCaption(report.rows[g])) << report.rows[g];
     EXPECT_EQ(printed.numbers.size(), 6u);
   }
+}
+
+// A print system that answers each question ten seconds late: Print waits to
+// its deadline, and all that time the window answers the screen reader's
+// questions at once. Afterwards it warns as it always did.
+TEST_F(ProgramOnADisplayTest, WhilePrintWaitsOnALateServerTheWindowAnswersAtOnce) {
+  FaultProxy late(cups->folder() + "/cups.sock");
+  late.Set(FaultProxy::Fault::kLateAnswer);
+
+  const ProcessResult run = RunProcess(
+      {"/usr/bin/dbus-run-session", "--", "/usr/bin/python3", kDriver, "--print-wait", kProgram},
+      {"DISPLAY=" + display->name(), "QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+       "WAYLAND_DISPLAY", "CUPS_SERVER=" + late.socket_path()});
+  ASSERT_EQ(run.exit_status, 0) << run.err << run.out;
+  const DriverReport report = ParseReport(run.out);
+  std::printf("%d questions over %d ms, the slowest answered in %d ms\n", report.answers,
+              report.waited_ms, report.slowest_ms);
+  EXPECT_EQ(report.exit_status, 0) << run.out;
+  // The questions spanned the whole wait, which lasted to the print's deadline.
+  EXPECT_GE(report.waited_ms, 6500) << run.out;
+  EXPECT_GE(report.answers, 40) << run.out;
+  EXPECT_GE(report.slowest_ms, 0) << run.out;
+  EXPECT_LT(report.slowest_ms, 500) << run.out;
+  std::string expected = PrintFailureMessage(ReasonText(PrintFailure::kSilent)).prompt;
+  std::replace(expected.begin(), expected.end(), '\n', '|');
+  EXPECT_EQ(report.warning, expected) << run.out;
+  EXPECT_EQ(cups->JobCount(), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 //   state print=1 clear=1 quick=0                (after the run)
 //   copied [Game 1 ]   7  - 23 - 41 - 2  - 49   (each line on the clipboard)
 //   message The games could not be printed. ...  (each message box, closed)
+//   kept &Print 95 95 0 3 12                     (while a press was handled: asked,
+//                                                 answered, taken for hung, slowest
+//                                                 answer and repaint in ms; KeepingUp)
 //   error Print did not return                   (what went wrong, if anything)
 //   exit 0                                       (the program's exit status)
 //   left 0                                       (its processes still running)
@@ -128,12 +131,39 @@ void Screenshot(HWND window, const wchar_t* path) {
   ReleaseDC(nullptr, screen);
 }
 
+// How the window kept up while the handler of one press ran, asked every 100 ms
+// as a desktop asks: whether it answers a message, whether the system takes it
+// for hung, and whether it draws itself again when told to.
+struct KeepingUp {
+  int asked = 0, answered = 0, hung = 0;
+  ULONGLONG slowest_answer = 0, slowest_paint = 0;  // ms; half a second counts as never
+
+  void Ask(HWND window) {
+    constexpr ULONGLONG kNever = 500;
+    ++asked;
+    ULONGLONG from = GetTickCount64();
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kNever, &length) != 0) {
+      ++answered;
+    }
+    slowest_answer = std::max(slowest_answer, GetTickCount64() - from);
+    if (IsHungAppWindow(window)) ++hung;
+    // Only the window's own thread, taking its messages, draws it and so
+    // empties the region to draw again.
+    from = GetTickCount64();
+    InvalidateRect(window, nullptr, FALSE);
+    while (GetUpdateRect(window, nullptr, FALSE) && GetTickCount64() - from < kNever) Sleep(5);
+    slowest_paint = std::max(slowest_paint, GetTickCount64() - from);
+  }
+};
+
 // Presses a button as a user would and waits until its handler has returned:
-// the click is sent from a thread of our own, and meanwhile any message box of
-// the program's (a failed print holds the handler until it is closed) is
-// reported and closed. False when the handler has not returned after a minute,
-// far longer than any wait the program allows itself.
-bool Press(HWND button) {
+// the click is sent from a thread of our own, and meanwhile the window is
+// asked how it keeps up (KeepingUp) and any message box of the program's (a
+// failed print holds the handler until it is closed) is reported and closed.
+// False when the handler has not returned after a minute, far longer than any
+// wait the program allows itself.
+bool Press(HWND button, HWND window) {
   struct Click {
     static DWORD WINAPI Send(void* button) {
       SendMessageW(static_cast<HWND>(button), BM_CLICK, 0, 0);
@@ -143,6 +173,7 @@ bool Press(HWND button) {
   const HANDLE sender = CreateThread(nullptr, 0, Click::Send, button, 0, nullptr);
   if (!sender) return false;
   bool returned = false;
+  KeepingUp kept;
   for (int i = 0; i < 600 && !returned; ++i) {
     returned = WaitForSingleObject(sender, 100) == WAIT_OBJECT_0;
     if (HWND box = FindWindowW(L"#32770", L"Drawmate Zuvivad")) {
@@ -152,9 +183,13 @@ bool Press(HWND button) {
       std::replace(said.begin(), said.end(), '\n', ' ');  // one line per box
       std::printf("message %s\n", said.c_str());
       SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_NORMAL, 5000, nullptr);
+    } else if (!returned) {
+      kept.Ask(window);
     }
   }
   CloseHandle(sender);
+  std::printf("kept %s %d %d %d %llu %llu\n", TextOf(button).c_str(), kept.asked, kept.answered,
+              kept.hung, kept.slowest_answer, kept.slowest_paint);
   return returned;
 }
 
@@ -291,7 +326,7 @@ int wmain(int argc, wchar_t** argv) {
   SendMessageW(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 20),
                reinterpret_cast<LPARAM>(found.scroll_bar));
   SendMessageW(found.buttons["&Lotto"], BM_CLICK, 0, 0);
-  if (!Press(found.buttons["Do &Quick Picks"]))
+  if (!Press(found.buttons["Do &Quick Picks"], window))
     std::printf("error Do Quick Picks did not return\n");
 
   found = Controls(window);
@@ -305,7 +340,7 @@ int wmain(int argc, wchar_t** argv) {
     Screenshot(window, argv[2]);
   }
   CopyWithTheKeyboard(window);
-  if (!Press(found.buttons["&Print"])) std::printf("error Print did not return\n");
+  if (!Press(found.buttons["&Print"], window)) std::printf("error Print did not return\n");
 
   // Exit ends the program inside its own handler: nothing comes back to wait for.
   PostMessageW(found.buttons["E&xit"], BM_CLICK, 0, 0);

@@ -5,9 +5,12 @@
 // and reads the printed job back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
+#include "print/print_outcome.h"
 #include "tests/support/fault_proxy.h"
 #include "tests/support/game_checks.h"
 #include "tests/support/private_cups.h"
@@ -19,8 +22,15 @@ namespace {
 
 using testing::PrivateCups;
 
+// How the window kept up while the handler of one press ran (the driver's KeepingUp).
+struct KeptUp {
+  int asked = 0, answered = 0, hung = 0;
+  int slowest_answer_ms = -1, slowest_paint_ms = -1;
+};
+
 struct Report {
   std::vector<std::string> rows, copied, messages, errors;
+  std::map<std::string, KeptUp> kept;  // by the button's caption
   std::string state;
   int exit_status = -1;
   int left_running = -1;  // the program's processes after it exited
@@ -39,6 +49,14 @@ Report ParseReport(const std::string& out) {
     if (line.rfind("state ", 0) == 0) report.state = line.substr(6);
     if (line.rfind("exit ", 0) == 0) report.exit_status = std::stoi(line.substr(5));
     if (line.rfind("left ", 0) == 0) report.left_running = std::stoi(line.substr(5));
+    if (line.rfind("kept ", 0) == 0) {
+      std::istringstream fields(line.substr(5));
+      std::string button;
+      KeptUp k;
+      fields >> button >> k.asked >> k.answered >> k.hung >> k.slowest_answer_ms >>
+          k.slowest_paint_ms;
+      report.kept[button] = k;
+    }
   }
   report.out = out;
   return report;
@@ -100,9 +118,9 @@ TEST(WindowsProgramTest, TwentyLottoGamesPrintedAsShownAndExitEndsWithStatusZero
 }
 
 // A print server that takes the connection and never answers: Print gives up
-// in time with a message, the window goes on answering with its games on
-// show, and Exit ends the program although its print job is still waiting on
-// the server.
+// in time with a message, the window keeps up all through the wait and goes
+// on with its games on show, and Exit ends the program although its print job
+// is still waiting on the server.
 TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAndExits) {
   std::string why;
   auto cups = PrivateCups::Start(&why);
@@ -119,7 +137,18 @@ TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAnd
   EXPECT_TRUE(report.errors.empty()) << report.out;
   ASSERT_EQ(report.messages.size(), 1u) << report.out;
   EXPECT_EQ(report.messages[0],
-            "The games could not be printed.  The print system did not answer in time.");
+            "The games could not be printed.  " + ReasonText(PrintFailure::kSilent));
+  // Asked every 100 ms through the ten seconds the print waits, it answered
+  // and drew itself again each time within half a second.
+  ASSERT_EQ(report.kept.count("&Print"), 1u) << report.out;
+  const KeptUp& kept = report.kept.at("&Print");
+  std::printf("asked %d times while Print waited: the slowest answer in %d ms, repaint in %d ms\n",
+              kept.asked, kept.slowest_answer_ms, kept.slowest_paint_ms);
+  EXPECT_GE(kept.asked, 40) << report.out;
+  EXPECT_EQ(kept.answered, kept.asked) << report.out;
+  EXPECT_EQ(kept.hung, 0) << report.out;
+  EXPECT_LT(kept.slowest_answer_ms, 500) << report.out;
+  EXPECT_LT(kept.slowest_paint_ms, 500) << report.out;
   EXPECT_EQ(report.state, "print=1 clear=1 quick=0");
   EXPECT_EQ(report.exit_status, 0);
   EXPECT_EQ(report.left_running, 0) << "a print job outlived the program";

@@ -118,7 +118,7 @@ TEST_F(CupsPrintingTest, TwoRunsMakeTwoJobsEachNumberedFromOne) {
 
 struct Fault {
   std::string name;
-  std::string reason;  // part of the reason FinishJob must give
+  std::string reason;  // the reason FinishJob must give
   std::function<void(PrivateCups&)> make;
   std::function<void(PrivateCups&)> mend;
 };
@@ -139,15 +139,17 @@ void AddTheQueueAgain(PrivateCups& c) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CupsFaultTest,
-    ::testing::Values(Fault{"NoDefaultPrinter", "There is no default printer.",
+    ::testing::Values(Fault{"NoDefaultPrinter", ReasonText(PrintFailure::kNoDefaultPrinter),
                             Command({"lpadmin", "-x", PrivateCups::kQueue}), AddTheQueueAgain},
-                      Fault{"QueueDisabled", "is stopped",
+                      Fault{"QueueDisabled",
+                            ReasonText(PrintFailure::kStopped, PrivateCups::kQueue),
                             Command({"cupsdisable", PrivateCups::kQueue}),
                             Command({"cupsenable", PrivateCups::kQueue})},
-                      Fault{"QueueRejectsJobs", "is not accepting jobs",
+                      Fault{"QueueRejectsJobs",
+                            ReasonText(PrintFailure::kNotAccepting, PrivateCups::kQueue),
                             Command({"cupsreject", PrivateCups::kQueue}),
                             Command({"cupsaccept", PrivateCups::kQueue})},
-                      Fault{"ServerStopped", "The print system cannot be reached.",
+                      Fault{"ServerStopped", ReasonText(PrintFailure::kUnreachable),
                             [](PrivateCups& c) { c.StopServer(); },
                             [](PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }}),
     [](const auto& instance) { return instance.param.name; });
@@ -162,7 +164,7 @@ TEST_P(CupsFaultTest, FailureIsReportedAndTheDocumentPrintsOnceWhenMended) {
   const PrintOutcome outcome = job_.FinishJob();
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_FALSE(outcome.handed_over);
-  EXPECT_NE(outcome.reason.find(fault.reason), std::string::npos) << outcome.reason;
+  EXPECT_EQ(outcome.reason, fault.reason);
   // A guard against hanging, not a speed target: the print system gets a few seconds.
   EXPECT_LT(waited, std::chrono::seconds(20));
   EXPECT_EQ(job_.document().held(), before);
@@ -197,6 +199,7 @@ TEST_F(CupsPrintingTest, DefaultPageOfThePrinterIsThePagePrinted) {
 struct ProxyFault {
   std::string name;
   FaultProxy::Fault fault;
+  PrintFailure reason;
 };
 
 void PrintTo(const ProxyFault& fault, std::ostream* os) { *os << fault.name; }
@@ -226,12 +229,20 @@ class CupsProxyFaultTest : public CupsPrintingTest,
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CupsProxyFaultTest,
-    ::testing::Values(ProxyFault{"SilentBeforeRequest", FaultProxy::Fault::kSilentBeforeRequest},
-                      ProxyFault{"SilentMidUpload", FaultProxy::Fault::kSilentMidUpload},
-                      ProxyFault{"SilentAfterUpload", FaultProxy::Fault::kSilentAfterUpload},
-                      ProxyFault{"DripAnswer", FaultProxy::Fault::kDripAnswer},
-                      ProxyFault{"ResetMidUpload", FaultProxy::Fault::kResetMidUpload},
-                      ProxyFault{"RestartMidUpload", FaultProxy::Fault::kRestartMidUpload}),
+    ::testing::Values(
+        ProxyFault{"SilentBeforeRequest", FaultProxy::Fault::kSilentBeforeRequest,
+                   PrintFailure::kSilent},
+        ProxyFault{"SilentMidUpload", FaultProxy::Fault::kSilentMidUpload, PrintFailure::kSilent},
+        ProxyFault{"SilentAfterUpload", FaultProxy::Fault::kSilentAfterUpload,
+                   PrintFailure::kSilent},
+        ProxyFault{"DripAnswer", FaultProxy::Fault::kDripAnswer, PrintFailure::kSilent},
+        ProxyFault{"LateAnswer", FaultProxy::Fault::kLateAnswer, PrintFailure::kSilent},
+        ProxyFault{"ResetMidUpload", FaultProxy::Fault::kResetMidUpload, PrintFailure::kSilent},
+        ProxyFault{"RestartMidUpload", FaultProxy::Fault::kRestartMidUpload, PrintFailure::kSilent},
+        ProxyFault{"HangUpAtOnce", FaultProxy::Fault::kHangUpAtOnce, PrintFailure::kSilent},
+        ProxyFault{"GarbageAnswer", FaultProxy::Fault::kGarbageAnswer, PrintFailure::kWrongAnswer},
+        ProxyFault{"HttpServerError", FaultProxy::Fault::kHttpServerError,
+                   PrintFailure::kWrongAnswer}),
     [](const auto& instance) { return instance.param.name; });
 
 TEST_P(CupsProxyFaultTest, FailureIsToldInTimeAndTheGamesPrintOnceWhenMended) {
@@ -247,7 +258,7 @@ TEST_P(CupsProxyFaultTest, FailureIsToldInTimeAndTheGamesPrintOnceWhenMended) {
   std::printf("fault %s: answered in %lld ms, handed over %d, \"%s\"\n", GetParam().name.c_str(),
               static_cast<long long>(waited.count()), outcome.handed_over, outcome.reason.c_str());
   EXPECT_FALSE(outcome.handed_over);
-  EXPECT_EQ(outcome.reason, kPrintSystemSilent);
+  EXPECT_EQ(outcome.reason, ReasonText(GetParam().reason));
   // What the program promises the user: an answer within ten seconds.
   EXPECT_LT(waited, std::chrono::seconds(10));
   EXPECT_EQ(job_.document().held(), before);

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <thread>
 
+#include "print/print_outcome.h"
 #include "tests/print/gdi/print_console.h"
 #include "tests/print/gdi/wine_postscript.h"
 #include "tests/support/fault_proxy.h"
@@ -280,7 +281,7 @@ enum class When { kBeforeTheFirstPrint, kAfterAPrint };
 struct Fault {
   std::string name;
   When when;
-  std::string reason;  // part of the reason FinishJob must give
+  std::string reason;  // the reason FinishJob must give
   std::function<void(PrivateCups&)> make;
   std::function<void(PrivateCups&)> mend;
 
@@ -297,21 +298,20 @@ void Accept(PrivateCups& c) { c.Admin({"cupsaccept", PrivateCups::kQueue}); }
 void Stop(PrivateCups& c) { c.StopServer(); }
 void Restart(PrivateCups& c) { ASSERT_TRUE(c.StartServer()); }
 
-constexpr const char* kRefused = "The printer \u201cCapture\u201d did not take the job";
+const std::string kNoDefault = ReasonText(PrintFailure::kNoDefaultPrinter);
 
 class GdiFaultTest : public GdiPrintingTest, public ::testing::WithParamInterface<Fault> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, GdiFaultTest,
-    ::testing::Values(Fault{"NoDefaultPrinter", When::kBeforeTheFirstPrint,
-                            "There is no default printer.", RemoveQueue, AddQueue},
-                      Fault{"ServerStopped", When::kBeforeTheFirstPrint,
-                            "There is no default printer.", Stop, Restart},
-                      Fault{"QueueRemovedAfterAPrint", When::kAfterAPrint,
-                            "There is no default printer.", RemoveQueue, AddQueue},
-                      Fault{"QueueRejectsJobs", When::kAfterAPrint, kRefused, Reject, Accept},
-                      Fault{"ServerStoppedAfterAPrint", When::kAfterAPrint,
-                            "There is no default printer.", Stop, Restart}),
+    ::testing::Values(
+        Fault{"NoDefaultPrinter", When::kBeforeTheFirstPrint, kNoDefault, RemoveQueue, AddQueue},
+        // Under Wine a stopped print server leaves no printer at all to name.
+        Fault{"ServerStopped", When::kBeforeTheFirstPrint, kNoDefault, Stop, Restart},
+        Fault{"QueueRemovedAfterAPrint", When::kAfterAPrint, kNoDefault, RemoveQueue, AddQueue},
+        Fault{"QueueRejectsJobs", When::kAfterAPrint,
+              ReasonText(PrintFailure::kNotAccepting, PrivateCups::kQueue), Reject, Accept},
+        Fault{"ServerStoppedAfterAPrint", When::kAfterAPrint, kNoDefault, Stop, Restart}),
     [](const auto& instance) { return instance.param.name; });
 
 TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMended) {
@@ -330,7 +330,7 @@ TEST_P(GdiFaultTest, FailureIsReportedAndTheDocumentIsKeptAndPrintsOnceWhenMende
   // The reply comes within the console's patience, or the test fails.
   const Finished failed = Finish();
   EXPECT_FALSE(failed.handed_over) << failed.reply;
-  EXPECT_EQ(failed.reason.rfind(fault.reason, 0), 0u) << failed.reply;
+  EXPECT_EQ(failed.reason, fault.reason) << failed.reply;
   EXPECT_TRUE(failed.holding);
   EXPECT_TRUE(failed.unchanged);
 
@@ -378,10 +378,10 @@ TEST_F(GdiPrintingTest, SilentPrintServerIsReportedInTimeAndTheDocumentPrintsOnc
   setenv("CUPS_SERVER", server.c_str(), 1);  // and this side talks to the server
   const Finished failed = Finish();          // within the console's patience, or no reply
   EXPECT_FALSE(failed.handed_over) << failed.reply;
-  EXPECT_EQ(failed.reason, "The print system did not answer in time.") << failed.reply;
+  EXPECT_EQ(failed.reason, ReasonText(PrintFailure::kSilent)) << failed.reply;
   EXPECT_TRUE(failed.holding);
   EXPECT_TRUE(failed.unchanged);
-  const std::string waiting = "The print system has not answered about the last job yet.";
+  const std::string waiting = ReasonText(PrintFailure::kStillBusy);
   const Finished again = Finish();
   EXPECT_FALSE(again.handed_over) << again.reply;
   EXPECT_EQ(again.reason, waiting) << again.reply;

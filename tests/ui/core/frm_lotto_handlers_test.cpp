@@ -193,6 +193,24 @@ TEST(HandlersTest, PrintLocksClearAndShowsTheBusyPointerWhileTheJobGoes) {
       << t.printer.printed[0].title;
 }
 
+// While Print waits, the window answers: an assistive tool may press Print
+// again, and the window may go. The one document still goes once, whole.
+TEST(HandlersTest, PrintWaitsThroughThePlatformAndNothingMeanwhileSpoilsTheJob) {
+  FormUnderTest t;
+  t.RunWithPrintingOn(3);
+  const HeldDocument whole = t.form.printJob().document().held();
+  t.platform.while_waiting = [&t] {
+    t.form.cmdPrint_Click();
+    t.form.Form_Terminate();
+  };
+  t.form.cmdPrint_Click();
+  EXPECT_EQ(t.platform.waits, 1);
+  ASSERT_EQ(t.printer.printed.size(), 1u);
+  EXPECT_EQ(t.printer.printed[0], whole);
+  EXPECT_FALSE(t.form.printJob().document().holding());
+  EXPECT_TRUE(t.toolkit.messages.empty());
+}
+
 TEST(HandlersTest, PrintingOffClearsOneCheckMarkThenSetsTheOther) {
   FormUnderTest t;
   t.form.mnuPrintOn_Click();

@@ -610,7 +610,8 @@ void FrmLottoTest::printSystemIsUntouchedUntilTheFirstPrint() {
     Click(w.cmdDoQuickPick);
     const BoxSeen box = CloseMessageBoxOpenedBy([&] { Click(w.cmdPrint); });
     QVERIFY(box.shown);
-    QVERIFY2(box.text.contains(QStringLiteral("cannot be reached")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QString::fromStdString(ReasonText(PrintFailure::kUnreachable))),
+             qPrintable(box.text));
     QVERIFY(loaded());
     QVERIFY(w.printJob().document().holding());
   }

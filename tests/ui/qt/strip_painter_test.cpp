@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "tests/support/paint_counter.h"
 #include "tests/ui/qt/window_test_support.h"
 #include "ui/qt/strip_painter.h"
 
@@ -13,16 +14,7 @@ using drawmate::StripPainter;
 
 namespace {
 
-class PaintCounter final : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using drawmate::testing::PaintCounter;
 
 QScrollBar* CountBar(QWidget* parent) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
