@@ -37,16 +37,14 @@ bool Received(const CupsJobState& job) {
 
 // Empty when the job now holds the whole document and is on its way to paper.
 std::string ConfirmAndRelease(CupsConnection& cups, const std::string& uri, int job_id) {
-  const std::string silent = ReasonText(PrintFailure::kSilent);
-  const std::string dropped = ReasonText(PrintFailure::kJobDropped);
   CupsJobState job = cups.JobState(uri, job_id);
-  if (!job.answered) return silent;
-  if (!Received(job)) return dropped;
+  if (!job.answered) return ReasonText(PrintFailure::kSilent);
+  if (!Received(job)) return ReasonText(PrintFailure::kJobDropped);
   if (job.state != IPP_JSTATE_HELD) return {};  // a server that does not hold jobs
   if (std::string why = cups.ReleaseJob(uri, job_id); !why.empty()) return why;
   job = cups.JobState(uri, job_id);
-  if (!job.answered) return silent;
-  if (!Received(job)) return dropped;
+  if (!job.answered) return ReasonText(PrintFailure::kSilent);
+  if (!Received(job)) return ReasonText(PrintFailure::kJobDropped);
   if (job.state == IPP_JSTATE_HELD) return ReasonText(PrintFailure::kJobHeld);
   return {};
 }

@@ -51,9 +51,9 @@ class QtWindowDriver final : public WindowDriver {
   }
 
   void Press(Keystroke key) override {
-    const auto [code, modifiers] = QtKeyOf(key);
+    const auto keys = QtKeyOf(key);
     QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
-    Act([&] { QTest::keyClick(to, code, modifiers); });
+    Act([&] { QTest::keyClick(to, keys.first, keys.second); });
   }
   void SwitchAwayAndBack() override {
     QWidget other;
