@@ -37,6 +37,9 @@ class Control {
   // An option button: 1 when selected, else 0. A scroll bar: where its thumb
   // stands, also while it is being dragged.
   virtual int Value() const = 0;
+  // Selects (1) or clears (0) an option button, moves a scroll bar's thumb.
+  // Only the lock uses it, to put back what a locked control was made to change.
+  virtual void SetValue(int value) = 0;
   virtual void SetFocus() = 0;
 };
 

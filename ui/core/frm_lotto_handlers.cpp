@@ -48,6 +48,10 @@ FrmLottoHandlers::Handler FrmLottoHandlers::ClickHandlerOf(MenuId id) {
 
 namespace {
 
+// The option group, in the order the run tests it.
+constexpr std::array<ControlId, 4> kGameOptions = {ControlId::opt6, ControlId::opt5,
+                                                   ControlId::opt4, ControlId::opt3};
+
 // Centred as designed; a window larger than the screen keeps its top-left
 // corner on it, so that the title bar and the menu bar stay within reach.
 float CentredOrAtTheEdge(double screen, double window) {
@@ -68,13 +72,40 @@ void FrmLottoHandlers::Form_Load() {
 void FrmLottoHandlers::Form_Terminate() { print_job_.DiscardJob(); }
 
 void FrmLottoHandlers::SetLockListEnabled(bool enabled) {
-  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3,
-                       ControlId::hsbHowMany}) {
-    Find(id).SetEnabled(enabled);
+  if (!enabled) {
+    for (std::size_t i = 0; i < kGameOptions.size(); ++i) {
+      locked_options_[i] = Find(kGameOptions[i]).Value();
+    }
+    locked_count_ = Find(ControlId::hsbHowMany).Value();
   }
+  for (ControlId id : kGameOptions) Find(id).SetEnabled(enabled);
+  Find(ControlId::hsbHowMany).SetEnabled(enabled);
   Find(MenuId::mnuPrintOn).SetEnabled(enabled);
   Find(MenuId::mnuPrintOff).SetEnabled(enabled);
   Find(ControlId::cmdDoQuickPick).SetEnabled(enabled);
+}
+
+void FrmLottoHandlers::PutBackTheLockedGame() {
+  bool moved = false;
+  for (std::size_t i = 0; i < kGameOptions.size(); ++i) {
+    moved = moved || Find(kGameOptions[i]).Value() != locked_options_[i];
+  }
+  if (!moved) return;
+  // The selected one first: a group that keeps one option selected would
+  // refuse to clear its last one.
+  for (std::size_t i = 0; i < kGameOptions.size(); ++i) {
+    if (locked_options_[i] != 0) Find(kGameOptions[i]).SetValue(locked_options_[i]);
+  }
+  for (std::size_t i = 0; i < kGameOptions.size(); ++i) {
+    if (locked_options_[i] == 0 && Find(kGameOptions[i]).Value() != 0) {
+      Find(kGameOptions[i]).SetValue(0);
+    }
+  }
+}
+
+void FrmLottoHandlers::PutBackTheLockedCount() {
+  Control& count = Find(ControlId::hsbHowMany);
+  if (count.Value() != locked_count_) count.SetValue(locked_count_);
 }
 
 std::optional<GameKind> FrmLottoHandlers::ChosenGame() {
@@ -89,6 +120,7 @@ std::optional<GameKind> FrmLottoHandlers::ChosenGame() {
 }
 
 void FrmLottoHandlers::cmdDoQuickPick_Click() {
+  if (!Takes(ControlId::cmdDoQuickPick)) return;
   const auto games = Narrow<std::int16_t>(Find(ControlId::hsbHowMany).Value());
   std::int16_t counter = 1;
   MaxID = 0;
@@ -119,10 +151,15 @@ void FrmLottoHandlers::cmdDoQuickPick_Click() {
 }
 
 void FrmLottoHandlers::cmdClear_Click() {
+  if (!Takes(ControlId::cmdClear)) return;
   print_job_.DiscardJob();
   Find(ControlId::cmdPrint).SetEnabled(false);
   Find(ControlId::cmdClear).SetEnabled(false);
   ClearRows();
+  // A change that reached a locked control without a word to the window is
+  // undone before the controls are free again.
+  PutBackTheLockedGame();
+  PutBackTheLockedCount();
   SetLockListEnabled(true);
   Find(ControlId::cmdDoQuickPick).SetFocus();
 }
@@ -138,7 +175,7 @@ void FrmLottoHandlers::mnuExit_Click() { cmdExit_Click(); }
 void FrmLottoHandlers::cmdPrint_Click() {
   // The window answers while the print system is at work, and an assistive
   // tool can press Print again meanwhile: the document goes once.
-  if (printing_) return;
+  if (printing_ || !Takes(ControlId::cmdPrint)) return;
   printing_ = true;
   Control& clear = Find(ControlId::cmdClear);
   clear.SetEnabled(false);
@@ -154,11 +191,13 @@ void FrmLottoHandlers::cmdPrint_Click() {
 }
 
 void FrmLottoHandlers::mnuPrintOn_Click() {
+  if (!Takes(MenuId::mnuPrintOn)) return;
   Find(MenuId::mnuPrintOff).SetChecked(false);
   Find(MenuId::mnuPrintOn).SetChecked(true);
 }
 
 void FrmLottoHandlers::mnuPrintOff_Click() {
+  if (!Takes(MenuId::mnuPrintOff)) return;
   print_job_.DiscardJob();
   Find(MenuId::mnuPrintOn).SetChecked(false);
   Find(MenuId::mnuPrintOff).SetChecked(true);
@@ -171,10 +210,17 @@ void FrmLottoHandlers::ShowHowMany() {
   Find(ControlId::txtHowMany).SetCaption(NumberText(count));
 }
 
-void FrmLottoHandlers::hsbHowMany_Change() { ShowHowMany(); }
+void FrmLottoHandlers::hsbHowMany_Change() {
+  if (!Takes(ControlId::hsbHowMany)) return PutBackTheLockedCount();
+  ShowHowMany();
+}
 
 // While the thumb is dragged, the scroll bar's Value is where the thumb stands.
-void FrmLottoHandlers::hsbHowMany_Scroll() { ShowHowMany(); }
+void FrmLottoHandlers::hsbHowMany_Scroll() { hsbHowMany_Change(); }
+
+void FrmLottoHandlers::GameOptions_Change() {
+  if (!Takes(ControlId::opt6)) PutBackTheLockedGame();
+}
 
 void FrmLottoHandlers::Form_Copy() {
   if (games_on_show_.empty()) return;

@@ -9,6 +9,7 @@
 //   form.MaxID;                       // the rows on show
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ class FrmLottoHandlers {
   void mnuAbout_Click();
   void hsbHowMany_Change();
   void hsbHowMany_Scroll();
+  // The selection of the game options changed, however it came about.
+  void GameOptions_Change();
 
   // Keys of the window that no control owns.
   // Ctrl+C: the games on show go to the clipboard as text, one game a line as
@@ -78,6 +81,14 @@ class FrmLottoHandlers {
   // The lock list, in its order: the game options, the scroll bar, both
   // Printing items and Do Quick Picks.
   void SetLockListEnabled(bool enabled);
+  // A disabled control or item takes no press, whichever way the press came:
+  // the toolkit's own input or a message or action of an assistive tool.
+  bool Takes(ControlId id) { return Find(id).Enabled(); }
+  bool Takes(MenuId id) { return Find(id).Enabled(); }
+  // While the lock holds, the game and the count stay as the run found them:
+  // what moved them (an assistive tool can set a disabled control) is put back.
+  void PutBackTheLockedGame();
+  void PutBackTheLockedCount();
   std::optional<GameKind> ChosenGame();
   void ShowHowMany();
 
@@ -87,6 +98,9 @@ class FrmLottoHandlers {
   WindowPlatform& platform_;
   // The games of the rows on show, row 0 first: what Ctrl+C copies.
   std::vector<PickSet> games_on_show_;
+  // The game options' and the count's values when the lock was set.
+  std::array<int, 4> locked_options_{};
+  int locked_count_ = 0;
   bool printing_ = false;  // Print waits on the print system
 };
 

@@ -374,6 +374,11 @@ void frmLotto::ConnectNotifications() {
     notice->Tell(std::span(lblSet).first(static_cast<std::size_t>(MaxID)));
   });
   connect(cmdClear, &QAbstractButton::clicked, notice, &GamesNotice::Withdraw);
+  // Whatever set it (the user, or an assistive tool's action or value, which
+  // Qt may hand to a disabled control), the handlers hear of every change.
+  for (QRadioButton* option : {opt6, opt5, opt4, opt3}) {
+    connect(option, &QAbstractButton::toggled, this, [f] { f->GameOptions_Change(); });
+  }
   connect(hsbHowMany, &QScrollBar::valueChanged, this, [f] { f->hsbHowMany_Change(); });
   connect(hsbHowMany, &QScrollBar::sliderMoved, this, [f] { f->hsbHowMany_Scroll(); });
   auto* copy = new QShortcut(QKeySequence::Copy, this);

@@ -44,4 +44,9 @@ int QtControl::Value() const {
   return 0;
 }
 
+void QtControl::SetValue(int value) {
+  if (auto* option = qobject_cast<QRadioButton*>(widget_)) option->setChecked(value != 0);
+  if (auto* bar = qobject_cast<QScrollBar*>(widget_)) bar->setValue(value);
+}
+
 }  // namespace drawmate

@@ -33,6 +33,7 @@ class QtControl final : public Control {
   double Top() const override;
   void SetTop(double twips) override;
   int Value() const override;
+  void SetValue(int value) override;
   void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
 
  private:

@@ -67,6 +67,13 @@ int Win32Control::Value() const {
   return 0;
 }
 
+void Win32Control::SetValue(int value) {
+  if (kind_ == ControlKind::kOptionButton) {
+    SendMessageW(hwnd_, BM_SETCHECK, value != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  if (kind_ == ControlKind::kScrollBar) SetScrollPos(hwnd_, SB_CTL, value, TRUE);
+}
+
 bool Win32MenuItem::Enabled() const {
   return (GetMenuState(menu_, UINT(id_), MF_BYCOMMAND) & (MF_DISABLED | MF_GRAYED)) == 0;
 }

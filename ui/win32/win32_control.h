@@ -49,6 +49,7 @@ class Win32Control final : public Control {
   double Top() const override { return top_; }
   void SetTop(double twips) override;
   int Value() const override;
+  void SetValue(int value) override;
   void SetFocus() override { ::SetFocus(hwnd_); }
 
  private:

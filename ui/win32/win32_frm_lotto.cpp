@@ -395,25 +395,29 @@ void Win32FrmLotto::OnCommand(int id, int notification) {
   if (id == IDCANCEL) id = ControlIdOf(ControlId::cmdExit);
   if (id == kCopyCommand) return form_.Form_Copy();
   if (id == kGoToCountCommand) return form_.lblHowMany_AccessKey();
+  // The handlers refuse what a disabled control or item is sent (BM_CLICK
+  // presses even a disabled button, and anyone can send WM_COMMAND).
   for (const ControlDesign& d : kControlDesigns) {
     if (ControlIdOf(d.id) != id || notification != BN_CLICKED) continue;
-    if (d.kind == ControlKind::kOptionButton) KeepOptionsOffTheTabOrder();
-    const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(d.id);
-    // A disabled button delivers no Click, however the command arrived.
-    if (click && Find(d.id).Enabled()) Run(click);
+    if (d.kind == ControlKind::kOptionButton) {
+      KeepOptionsOffTheTabOrder();
+      return form_.GameOptions_Change();
+    }
+    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(d.id)) Run(click);
     return;
   }
   for (const MenuDesign& d : kMenuDesigns) {
     if (MenuCommand(d.id) != static_cast<UINT_PTR>(id)) continue;
-    const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(d.id);
-    if (click && Find(d.id).Enabled()) Run(click);
+    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(d.id)) Run(click);
     return;
   }
 }
 
 void Win32FrmLotto::OnScroll(int request, int thumb) {
   HWND bar = control(ControlId::hsbHowMany);
-  if (!IsWindowEnabled(bar)) return;
+  // A locked scroll bar moves for no request; the handler puts back what moved
+  // its thumb all the same (SBM_SETPOS sets even a disabled one).
+  if (!IsWindowEnabled(bar)) return form_.hsbHowMany_Change();
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(bar, SB_CTL, &info);
   int to = info.nPos;

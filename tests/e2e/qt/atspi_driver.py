@@ -6,6 +6,9 @@ assistive technology would, and reports what it finds, one fact a line:
                                   as a window manager reads it
   control NAME X Y WIDTH HEIGHT   where a control stands on the screen
   row TEXT                        a result row, in game order
+  locked COUNT CHOSEN             the count and the chosen game after the
+                                  driver, with the games on show, set the
+                                  count to 5 and pressed Fantasy 5
   screenshot PATH                 the screen before the run
   exit STATUS                     how the program ended
 
@@ -26,6 +29,8 @@ import re
 import subprocess
 import sys
 import time
+
+import gi
 
 from accessibility_tree import APPLICATION, Atspi, named, rows, wait_for, walk
 CONTROLS = ["Do Quick Picks", "Print", "Clear", "Exit", "Lotto", "Fantasy 5", "Pick 4", "Pick 3",
@@ -139,6 +144,20 @@ def drive(child, screenshot, window_shot):
     shown = wait_for("twenty rows", lambda: (lambda r: r if len(r) == 20 else None)(rows(app)))
     for text in shown:
         print(f"row {text}")
+    # With the games on show the game and the count are locked, whatever a
+    # tool asks of them: a new value, and every action the option has.
+    Atspi.Value.set_current_value(scroll, 5.0)
+    fantasy = named(app, "Fantasy 5", (Atspi.Role.RADIO_BUTTON,))
+    for action in range(max(1, Atspi.Action.get_n_actions(fantasy))):
+        try:
+            Atspi.Action.do_action(fantasy, action)
+        except gi.repository.GLib.Error:
+            pass  # the toolkit may refuse the action itself
+    time.sleep(0.3)  # a press lands as an animated click
+    Atspi.Accessible.clear_cache(app)
+    chosen = [n.get_name() for n in walk(app) if n.get_role() == Atspi.Role.RADIO_BUTTON and
+              n.get_state_set().contains(Atspi.StateType.CHECKED)]
+    print(f"locked {int(Atspi.Value.get_current_value(scroll))} {'|'.join(chosen)}")
     if window_shot:
         frame = next(n for n in walk(app) if n.get_role() == Atspi.Role.FRAME)
         e = frame.get_extents(Atspi.CoordType.SCREEN)

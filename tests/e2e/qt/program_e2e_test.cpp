@@ -46,6 +46,7 @@ struct DriverReport {
   std::map<std::string, QRect> controls;
   std::vector<std::string> titles;
   std::vector<std::string> rows;
+  std::string locked;  // the count and the game after a tool's change while locked
   int exit_status = -1;
   int answers = 0, slowest_ms = -1, waited_ms = -1;
   std::string warning;
@@ -59,6 +60,7 @@ DriverReport ParseReport(const std::string& out) {
     const std::string rest = line.substr(kind.size() + 1);
     if (kind == "screenshot") report.screenshot = rest;
     if (kind == "row") report.rows.push_back(rest);
+    if (kind == "locked") report.locked = rest;
     if (kind == "title") report.titles.push_back(rest);
     if (kind == "exit") report.exit_status = std::stoi(rest);
     if (kind == "answers") std::istringstream(rest) >> report.answers >> report.slowest_ms;
@@ -153,8 +155,10 @@ TEST_F(ProgramOnADisplayTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrint
   EXPECT_GT(lower_arm.red(), 150) << "the saltire runs into the bottom right corner";
   EXPECT_LT(lower_arm.green(), 60);
 
-  // Twenty Lotto games on screen, and the same twenty on paper.
+  // Twenty Lotto games on screen, and the same twenty on paper; an assistive
+  // tool changed neither the game nor the count while they were on show.
   ASSERT_EQ(report.rows.size(), 20u);
+  EXPECT_EQ(report.locked, "20 Lotto") << run.out;
   const auto jobs = cups->CapturedJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   const auto lines = PdfLines(PdfWords(jobs[0]));

@@ -48,6 +48,10 @@ class FakeControl final : public Control {
     log_.push_back(name + ".Top=" + std::to_string(int(twips)));
   }
   int Value() const override { return value; }
+  void SetValue(int v) override {
+    value = v;
+    log_.push_back(name + ".Value=" + std::to_string(v));
+  }
   void SetFocus() override { focus_ = name; }
 
   std::string name;

@@ -3,7 +3,9 @@
 // delivers nothing, a click on a button gives it the focus, the scroll bar
 // keeps to its range and tells Change only when its value changed, Tab goes to
 // the next tab stop that is enabled, the keys that no control takes go to the
-// window, and a window keeps its focus while another one is active.
+// window, and a window keeps its focus while another one is active. What an
+// assistive tool does it delivers as the least careful toolkit would: to a
+// disabled control as to any other, the option selected before the window hears.
 #include <algorithm>
 
 #include "tests/ui/core/fake_toolkit.h"
@@ -25,16 +27,10 @@ class FakeWindowDriver final : public WindowDriver {
     FakeControl& c = toolkit_.control(id);
     if (!c.enabled) return;
     toolkit_.focus = c.name;
-    if (DesignOf(id).kind == ControlKind::kOptionButton) toolkit_.Select(id);
-    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id)) {
-      (handlers_.*click)();
-    }
+    Deliver(id);
   }
   void Choose(MenuId id) override {
-    if (!toolkit_.menu(id).enabled) return;
-    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id)) {
-      (handlers_.*click)();
-    }
+    if (toolkit_.menu(id).enabled) ToolChooses(id);
   }
   void Arrow(int step) override {
     FakeControl& bar = toolkit_.control(ControlId::hsbHowMany);
@@ -64,7 +60,11 @@ class FakeWindowDriver final : public WindowDriver {
         return Tab();
       case Keystroke::kAltM:
         return handlers_.lblHowMany_AccessKey();
+      case Keystroke::kAlt5:
+        if (toolkit_.control(ControlId::opt5).enabled) Click(ControlId::opt5);
+        return;
       case Keystroke::kCtrlC:
+      case Keystroke::kCtrlInsert:
         return handlers_.Form_Copy();
       default:
         return ScrollByKey(key);
@@ -72,6 +72,17 @@ class FakeWindowDriver final : public WindowDriver {
   }
   void SwitchAwayAndBack() override {}
   void PutOnClipboard(const std::string& text) override { toolkit_.clipboard = text; }
+
+  void ToolPresses(ControlId id) override { Deliver(id); }
+  void ToolSetsCount(int value) override {
+    toolkit_.control(ControlId::hsbHowMany).value = value;
+    handlers_.hsbHowMany_Change();
+  }
+  void ToolChooses(MenuId id) override {
+    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id)) {
+      (handlers_.*click)();
+    }
+  }
 
   ControlSeen Seen(ControlId id) override { return SeenOf(toolkit_.control(id)); }
   int RowCount() override { return static_cast<int>(toolkit_.rows.size()); }
@@ -104,6 +115,17 @@ class FakeWindowDriver final : public WindowDriver {
   const PrintJob& Job() override { return handlers_.printJob(); }
 
  private:
+  // A press that has reached the control: an option is selected by it, a
+  // button tells its Click.
+  void Deliver(ControlId id) {
+    if (DesignOf(id).kind == ControlKind::kOptionButton) {
+      toolkit_.Select(id);
+      handlers_.GameOptions_Change();
+    }
+    if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id)) {
+      (handlers_.*click)();
+    }
+  }
   void Tab() {
     const std::optional<ControlId> from = Focus();
     const std::size_t start = from ? static_cast<std::size_t>(DesignOf(*from).tab_index) : 0;

@@ -231,6 +231,24 @@ TEST(HandlersTest, AFailedPrintWarnsOnlyOnceClearIsBack) {
             (Log{"cmdClear.Enabled=0", "cmdClear.Enabled=1", "Message Drawmate Zuvivad"}));
 }
 
+// A tool can set a locked option or scroll bar without a word to the window
+// (BM_SETCHECK, SBM_SETPOS alone). Clear puts the run's game and count back
+// before it frees them, selected option first, and leaves the count's text,
+// which never showed the change.
+TEST(HandlersTest, ClearPutsBackWhatReachedALockedControlUnheard) {
+  FormUnderTest t;
+  t.RunWithPrintingOn(3);
+  t.c(ControlId::opt6).value = 0;
+  t.c(ControlId::opt3).value = 1;
+  t.SetCount(17);
+  t.form.cmdClear_Click();
+  EXPECT_EQ(Only(t.toolkit.log, {"opt", "hsbHowMany.Value"}),
+            (Log{"opt6.Value=1", "opt3.Value=0", "hsbHowMany.Value=3", "opt6.Enabled=1",
+                 "opt5.Enabled=1", "opt4.Enabled=1", "opt3.Enabled=1"}));
+  EXPECT_EQ(Only(t.toolkit.log, {"txtHowMany"}), Log{});
+  ExpectReady(t);
+}
+
 // A text box that no user can type in: the run takes the scroll bar's count,
 // whatever the text box says.
 TEST(HandlersTest, ARunTakesTheScrollBarsCountNotTheText) {

@@ -3,7 +3,8 @@
 // MaxID valid games standing where they belong, and the print document holds
 // something exactly when a run was made with printing on and not yet printed,
 // cleared, switched off or dropped by Exit. As a toolkit does, a disabled
-// control or menu item delivers no notification.
+// control or menu item delivers no notification of the user's; an assistive
+// tool's press reaches it all the same and changes nothing.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -95,6 +96,51 @@ std::string Broken(Program& p, const Model& model) {
   return {};
 }
 
+// All that a step can change, to tell whether it changed anything.
+std::string StateOf(Program& p) {
+  std::string state = std::to_string(p.form.MaxID) + " " +
+                      std::to_string(p.form.printJob().document().holding()) + " " +
+                      std::to_string(p.printer.calls) + " " + p.toolkit.focus + "\n";
+  for (const ControlDesign& d : kControlDesigns) {
+    const FakeControl& c = p.c(d.id);
+    state += c.name + " " + std::to_string(c.enabled) + std::to_string(c.value) + c.caption + "\n";
+  }
+  for (const FakeControl* row : p.toolkit.rows) state += row->caption + "\n";
+  for (MenuId id : {MenuId::mnuPrintOn, MenuId::mnuPrintOff}) {
+    state += std::to_string(p.m(id).enabled) + std::to_string(p.m(id).checked);
+  }
+  return state;
+}
+
+// What an assistive tool presses: the controls, then (8 and 9) the Printing items.
+constexpr ControlId kPressed[] = {
+    ControlId::cmdDoQuickPick, ControlId::cmdPrint, ControlId::cmdClear, ControlId::opt6,
+    ControlId::opt5,           ControlId::opt4,     ControlId::opt3,     ControlId::hsbHowMany};
+
+// An assistive tool's press on a control that is disabled: it reaches the
+// handlers all the same, as the least careful toolkit hands it on.
+void ToolPressesDisabled(Program& p, int which, int count) {
+  if (which < 7) {
+    const ControlId id = kPressed[which];
+    if (DesignOf(id).kind == ControlKind::kOptionButton) {
+      p.toolkit.Select(id);
+      p.form.GameOptions_Change();
+    } else if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id)) {
+      (p.form.*click)();
+    }
+  } else if (which == 7) {
+    p.c(ControlId::hsbHowMany).value = count;
+    p.form.hsbHowMany_Change();
+  } else {
+    (which == 8 ? p.form.mnuPrintOn_Click() : p.form.mnuPrintOff_Click());
+  }
+}
+
+bool IsDisabled(Program& p, int which) {
+  if (which < 8) return !p.c(kPressed[which]).enabled;
+  return !p.m(which == 8 ? MenuId::mnuPrintOn : MenuId::mnuPrintOff).enabled;
+}
+
 TEST(StateMachineTest, RandomUserActionsKeepTheInvariants) {
   std::mt19937 random(20261222);  // fixed: a failure replays exactly
   constexpr int kActions = 20000;
@@ -105,7 +151,7 @@ TEST(StateMachineTest, RandomUserActionsKeepTheInvariants) {
   int runs = 0, prints = 0;
 
   for (int step = 0; step < kActions; ++step) {
-    const int action = pick(13);
+    const int action = pick(14);
     std::string what;
     switch (action) {
       case 0:
@@ -208,6 +254,17 @@ TEST(StateMachineTest, RandomUserActionsKeepTheInvariants) {
         p = std::make_unique<Program>(++starts);
         model = Model{};
         continue;
+      }
+      case 13: {
+        // Between the user's actions, an assistive tool presses what is
+        // disabled: nothing changes.
+        const int which = pick(10);
+        what = "an assistive tool's press " + std::to_string(which);
+        if (!IsDisabled(*p, which)) break;
+        const std::string before = StateOf(*p);
+        ToolPressesDisabled(*p, which, 1 + pick(20));
+        ASSERT_EQ(StateOf(*p), before) << "after step " << step << " (" << what << ")";
+        break;
       }
       default:
         FAIL() << "no user action " << action;

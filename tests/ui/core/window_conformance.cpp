@@ -26,6 +26,9 @@ Action PrinterRefuses(std::string reason) {
 Action PrinterTakes() { return {.kind = Action::Kind::kAccept}; }
 Action Press(Keystroke key) { return {.kind = Action::Kind::kPress, .key = key}; }
 Action SwitchAwayAndBack() { return {.kind = Action::Kind::kSwitchAway}; }
+Action ToolPresses(ControlId id) { return {.kind = Action::Kind::kToolPress, .control = id}; }
+Action ToolSetsCount(int value) { return {.kind = Action::Kind::kToolSetCount, .number = value}; }
+Action ToolChooses(MenuId id) { return {.kind = Action::Kind::kToolChoose, .menu = id}; }
 Action AnotherProgramCopies(std::string text) {
   return {.kind = Action::Kind::kPutOnClipboard, .clipboard_text = std::move(text)};
 }
@@ -223,6 +226,52 @@ ConformanceCase DisabledCommands() {
           }};
 }
 
+// An assistive tool's press reaches a disabled control too; the window takes
+// it no more than the user's. Once the lock is gone the same presses work.
+ConformanceCase AssistiveToolAgainstTheLock() {
+  ConformanceCase c{
+      "an_assistive_tool_changes_no_locked_or_disabled_control",
+      {
+          {ToolPresses(ControlId::cmdClear), {.phase = Phase::kReady, .unchanged = true}},
+          {ToolPresses(ControlId::cmdPrint), {.phase = Phase::kReady, .unchanged = true}},
+          {Choose(MenuId::mnuPrintOn), {.printing = true}},
+      }};
+  AppendArrowsTo(3, c.steps);
+  c.steps.push_back(
+      {Click(ControlId::cmdDoQuickPick), {.phase = Phase::kShowing, .rows = 3, .holding = true}});
+  const Expected still{.phase = Phase::kShowing,
+                       .rows = 3,
+                       .chosen = GameKind::Lotto,
+                       .count = 3,
+                       .count_text = " 3",
+                       .printing = true,
+                       .holding = true,
+                       .printer_calls = 0,
+                       .unchanged = true};
+  for (ControlId id : {ControlId::cmdDoQuickPick, ControlId::opt5, ControlId::opt4, ControlId::opt3,
+                       ControlId::opt6}) {
+    c.steps.push_back({ToolPresses(id), still});
+  }
+  c.steps.push_back({ToolSetsCount(20), still});
+  c.steps.push_back({ToolSetsCount(1), still});
+  c.steps.push_back({ToolChooses(MenuId::mnuPrintOff), still});
+  c.steps.push_back({Press(Keystroke::kAlt5), still});
+  c.steps.push_back({Click(ControlId::cmdClear),
+                     {.phase = Phase::kReady,
+                      .rows = 0,
+                      .chosen = GameKind::Lotto,
+                      .count = 3,
+                      .count_text = " 3",
+                      .printing = true}});
+  c.steps.push_back({ToolPresses(ControlId::opt4), {.chosen = GameKind::Pick4}});
+  c.steps.push_back({Press(Keystroke::kAlt5), {.chosen = GameKind::Fantasy5}});
+  c.steps.push_back({ToolSetsCount(20), {.count = 20, .count_text = " 20"}});
+  c.steps.push_back({ToolChooses(MenuId::mnuPrintOff), {.printing = false}});
+  c.steps.push_back({ToolPresses(ControlId::cmdDoQuickPick),
+                     {.phase = Phase::kShowing, .rows = 20, .games = GameKind::Fantasy5}});
+  return c;
+}
+
 ConformanceCase CountFromTheKeyboard() {
   constexpr ControlId bar = ControlId::hsbHowMany;
   return {
@@ -315,6 +364,10 @@ ConformanceCase CopyTheGames() {
   c.steps.push_back({Press(Keystroke::kTab), {.focus = ControlId::cmdExit}});
   c.steps.push_back({Press(Keystroke::kCtrlC),
                      {.focus = ControlId::cmdExit, .unchanged = true, .copied_as_shown = true}});
+  // The system's other copy key does the same.
+  c.steps.push_back({AnotherProgramCopies("kept"), {}});
+  c.steps.push_back({Press(Keystroke::kCtrlInsert),
+                     {.focus = ControlId::cmdExit, .unchanged = true, .copied_as_shown = true}});
   return c;
 }
 
@@ -352,6 +405,7 @@ std::vector<ConformanceCase> AllCases() {
   cases.push_back(ExitBy("menu", Choose(MenuId::mnuExit)));
   cases.push_back(Closing());
   cases.push_back(DisabledCommands());
+  cases.push_back(AssistiveToolAgainstTheLock());
   cases.push_back(CountFromTheKeyboard());
   cases.push_back(FocusAfterAMessageBox());
   cases.push_back(FocusAfterAnotherWindow());
@@ -617,6 +671,12 @@ void Do(const Action& action, WindowDriver& d, WindowWorld& world) {
     case Action::Kind::kAccept:
       world.printer.refusal.clear();
       return;
+    case Action::Kind::kToolPress:
+      return d.ToolPresses(action.control);
+    case Action::Kind::kToolSetCount:
+      return d.ToolSetsCount(action.number);
+    case Action::Kind::kToolChoose:
+      return d.ToolChooses(action.menu);
   }
 }
 
@@ -642,8 +702,12 @@ const char* KeyName(Keystroke key) {
       return "End";
     case Keystroke::kAltM:
       return "Alt+M";
+    case Keystroke::kAlt5:
+      return "Alt+5";
     case Keystroke::kCtrlC:
       return "Ctrl+C";
+    case Keystroke::kCtrlInsert:
+      return "Ctrl+Insert";
   }
   return "?";
 }
@@ -674,6 +738,12 @@ std::string Describe(const Action& a) {
       return "the printer refuses";
     case Action::Kind::kAccept:
       return "the printer takes jobs";
+    case Action::Kind::kToolPress:
+      return std::string("an assistive tool presses ") + DesignOf(a.control).name;
+    case Action::Kind::kToolSetCount:
+      return "an assistive tool sets the count to " + std::to_string(a.number);
+    case Action::Kind::kToolChoose:
+      return std::string("an assistive tool chooses ") + DesignOf(a.menu).name;
   }
   return "?";
 }

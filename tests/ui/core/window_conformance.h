@@ -67,7 +67,9 @@ enum class Keystroke {
   kHome,
   kEnd,
   kAltM,
-  kCtrlC
+  kAlt5,  // the access key of Fantasy 5
+  kCtrlC,
+  kCtrlInsert
 };
 
 class WindowDriver {
@@ -90,6 +92,15 @@ class WindowDriver {
   virtual void SwitchAwayAndBack() = 0;
   // Another program puts `text` on the clipboard.
   virtual void PutOnClipboard(const std::string& text) = 0;
+
+  // What an assistive tool does, which reaches a control whatever its state,
+  // disabled included, by every way such a tool has on the system (a message
+  // straight to the control or the window, an accessibility action): it
+  // presses a button or an option, sets the scroll bar's value, chooses a
+  // menu item.
+  virtual void ToolPresses(ControlId id) = 0;
+  virtual void ToolSetsCount(int value) = 0;
+  virtual void ToolChooses(MenuId id) = 0;
 
   // What the user sees.
   virtual ControlSeen Seen(ControlId id) = 0;
@@ -132,7 +143,10 @@ struct Action {
     kSwitchAway,
     kPutOnClipboard,
     kRefuse,
-    kAccept
+    kAccept,
+    kToolPress,
+    kToolSetCount,
+    kToolChoose
   };
   Kind kind = Kind::kNothing;
   ControlId control = ControlId::cmdDoQuickPick;

@@ -1,6 +1,8 @@
 // The behaviour table on the Qt window, worked with the mouse on its buttons
 // and on the scroll bar's arrows, its menu actions, keys, another window, the
-// application's clipboard and its close box.
+// application's clipboard and its close box; an assistive tool's presses as
+// the accessibility actions and value that the screen reader's bus reaches.
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QStyleOptionSlider>
@@ -66,6 +68,32 @@ class QtWindowDriver final : public WindowDriver {
   }
   void PutOnClipboard(const std::string& text) override {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  }
+
+  // Both actions a button offers a tool, asked for whatever the button's
+  // state. A press is an animated click: it lands when the button comes up.
+  void ToolPresses(ControlId id) override {
+    auto* button = static_cast<QAbstractButton*>(WidgetOf(id));
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(button)->actionInterface();
+    ASSERT_NE(actions, nullptr) << DesignOf(id).name << " offers no actions";
+    for (const QString& action :
+         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+      Act([&] {
+        actions->doAction(action);
+        while (button->isDown()) QTest::qWait(10);
+      });
+    }
+  }
+  void ToolSetsCount(int value) override {
+    QAccessibleValueInterface* count =
+        QAccessible::queryAccessibleInterface(window_->hsbHowMany)->valueInterface();
+    ASSERT_NE(count, nullptr) << "the scroll bar has no value for assistive tools";
+    Act([&] { count->setCurrentValue(value); });
+  }
+  // A menu item's action triggers it, as a tool's press does.
+  void ToolChooses(MenuId id) override {
+    Act([&] { ActionOf(id)->trigger(); });
   }
 
   ControlSeen Seen(ControlId id) override { return SeenOf(WidgetOf(id)); }
@@ -135,8 +163,12 @@ class QtWindowDriver final : public WindowDriver {
         return {Qt::Key_End, {}};
       case Keystroke::kAltM:
         return {Qt::Key_M, Qt::AltModifier};
+      case Keystroke::kAlt5:
+        return {Qt::Key_5, Qt::AltModifier};
       case Keystroke::kCtrlC:
         return {Qt::Key_C, Qt::ControlModifier};
+      case Keystroke::kCtrlInsert:
+        return {Qt::Key_Insert, Qt::ControlModifier};
     }
     return {Qt::Key_unknown, {}};
   }

@@ -11,6 +11,7 @@
 #include "tests/ui/core/window_conformance.h"
 #include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/clipboard_text.h"
+#include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_frm_lotto.h"
 
 namespace drawmate::testing {
@@ -65,6 +66,24 @@ class Win32WindowDriver final : public WindowDriver {
   void PutOnClipboard(const std::string& text) override {
     win32::PutTextOnClipboard(nullptr, text);
   }
+
+  // A tool's press straight to the control, whatever its state, then the
+  // notification a tool can send in the control's name.
+  void ToolPresses(ControlId id) override {
+    HWND control = window_.control(id);
+    Act([&] { SendMessageW(control, BM_CLICK, 0, 0); });
+    Act([&] {
+      SendMessageW(window_.hwnd(), WM_COMMAND, MAKEWPARAM(win32::ControlIdOf(id), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(control));
+    });
+  }
+  // The thumb set, then the window told, as a tool that sets a value does.
+  void ToolSetsCount(int value) override {
+    HWND bar = window_.control(ControlId::hsbHowMany);
+    Act([&] { SendMessageW(bar, SBM_SETPOS, WPARAM(value), TRUE); });
+    Scroll(SB_THUMBPOSITION, value);
+  }
+  void ToolChooses(MenuId id) override { Choose(id); }
 
   ControlSeen Seen(ControlId id) override { return SeenOf(window_.control(id)); }
   int RowCount() override { return window_.row_count(); }
@@ -152,8 +171,12 @@ class Win32WindowDriver final : public WindowDriver {
         return {VK_END, 0};
       case Keystroke::kAltM:
         return {'M', VK_MENU};
+      case Keystroke::kAlt5:
+        return {'5', VK_MENU};
       case Keystroke::kCtrlC:
         return {'C', VK_CONTROL};
+      case Keystroke::kCtrlInsert:
+        return {VK_INSERT, VK_CONTROL};
     }
     return {0, 0};
   }
