@@ -27,7 +27,7 @@ expect 2 "--games: .* from 1,000" --games 12x
 expect 2 "unrecognized arguments" --games 1000 --rounds 3
 expect 2 "cannot be run" --tool "$out/no-such-tool" --games 1000
 expect 2 "ended with status 2" --tool "$planted" --games 1000
-expect 1 "not games: lotto: a number outside 1 to 49" --tool "$planted out-of-range" --games 1000
+expect 1 "not games: lotto: line 1,000, column 1[0-9]: 99 is outside 1 to 49" --tool "$planted out-of-range" --games 1000
 [ ! -e "$out/report" ] && echo "ok: no report without an audit" ||
   { echo "FAIL: a report was written"; failures=$((failures + 1)); }
 echo "$failures failed"

@@ -39,7 +39,7 @@ for module in ("numpy", "scipy", "matplotlib"):
         sys.exit(77)
 
 GAMES = ("lotto", "fantasy5", "pick4", "pick3")
-TESTS_PER_GAME = 9
+TESTS_PER_GAME = 15
 failures = []
 
 
