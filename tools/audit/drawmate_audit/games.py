@@ -70,7 +70,6 @@ def line_problem(game, line):
     which character; None if it is a game."""
     if not line:
         return "is empty"
-    column = 1
     numbers = 0
     for token_start, token in token_spans(line):
         for offset, byte in enumerate(token):
@@ -78,11 +77,11 @@ def line_problem(game, line):
                 return (f"column {token_start + offset + 1}: {character_name(byte)}, where "
                         "only digits, single spaces and a line end belong")
         if not token:
-            where = ("before the first number" if token_start == 0
-                     else "at the end of the line" if token_start == len(line)
-                     else "after another space (an empty number)")
-            column = token_start if token_start else 1
-            return f"column {column}: a space {where}"
+            if token_start == 0:
+                return "column 1: a space before the first number"
+            if token_start == len(line):
+                return f"column {token_start}: a space at the end of the line"
+            return f"column {token_start + 1}: a space after another space (an empty number)"
         value = int(token)
         numbers += 1
         if not game.lowest <= value <= game.highest or len(token) > len(str(game.highest)):
