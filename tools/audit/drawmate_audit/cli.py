@@ -88,8 +88,19 @@ def draw(tool, game, count, timeout, progress):
     return Draw(game, tally, digest)
 
 
-def report(arguments, version, folder, draws):
-    results = [result for d in draws for result in run_battery(d.tally)]
+def draw_and_test(arguments, progress):
+    """Each kind's draw and every test's result: each kind tested as soon as it
+    is drawn and its counts let go, so that only one kind's are held at once."""
+    draws, results = [], []
+    for game in GAMES:
+        drawn = draw(arguments.tool, game, arguments.games, arguments.timeout, progress)
+        results += run_battery(drawn.tally)
+        drawn.tally = None
+        draws.append(drawn)
+    return draws, results
+
+
+def report(arguments, version, folder, draws, results):
     passed = decide(results)
     verdict = verdict_words(results, passed)
     threshold = holm_threshold(len(results))
@@ -125,9 +136,8 @@ def main(argv, version, default_tool):
         return 2
     progress = Progress(sys.stderr)
     try:
-        draws = [draw(arguments.tool, game, arguments.games, arguments.timeout, progress)
-                 for game in GAMES]
-        return report(arguments, version, folder, draws)
+        draws, results = draw_and_test(arguments, progress)
+        return report(arguments, version, folder, draws, results)
     except ToolError as error:
         return failed(folder, progress, str(error), 2)
     except NotGames as error:

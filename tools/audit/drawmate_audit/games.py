@@ -41,7 +41,7 @@ class NotGames(Exception):
 @dataclasses.dataclass
 class Draw:
     game: Game
-    tally: object  # the counts the tests read (tally.Tally)
+    tally: object  # the counts the tests read (tally.Tally), until they are run
     sha256: str    # of the tool's output, as it wrote it
 
 
@@ -140,7 +140,7 @@ def parse_lines(game, text, first_line):
     return (numbers - game.lowest).astype(np.uint8)
 
 
-BLOCK_BYTES = 1 << 20  # of output counted at once
+BLOCK_BYTES = 1 << 19  # of output counted at once
 
 
 class GameReader:

@@ -88,18 +88,23 @@ def equal_pairs(numbers):
     return equal
 
 
-def cross_cells(game, left, right, columns):
-    """The cell of each (left column i, right column j) pair for the tables of
-    one game's numbers against another's (or its own): number a against
-    number b where numbers differ, (position, digit) against (position,
-    digit) where they may repeat."""
+def cross_table(game, left, right, columns, cells):
+    """The counts of the tables of one game's numbers against another's (or
+    its own) over the (left column i, right column j) pairs in `columns`:
+    number a against number b where numbers differ, (position, digit) against
+    (position, digit) where they may repeat. Counted a left column at a time,
+    to keep the cells in hand few."""
     m = game.span
-    if game.distinct:
-        return np.concatenate([left[:, i].astype(np.int64) * m + right[:, j]
-                               for i, j in columns])
-    side = game.count * m
-    return np.concatenate([(i * m + left[:, i].astype(np.int64)) * side + j * m + right[:, j]
-                           for i, j in columns])
+    side = m if game.distinct else game.count * m
+    table = np.zeros(cells, dtype=np.int64)
+    for i in sorted({i for i, _ in columns}):
+        row = left[:, i].astype(np.int64) * side
+        if not game.distinct:
+            row += i * m * side
+        parts = [row + (right[:, j] if game.distinct else j * m + right[:, j].astype(np.int64))
+                 for ii, j in columns if ii == i]
+        table += np.bincount(np.concatenate(parts), minlength=cells)
+    return table
 
 
 def pattern_by_equal_pairs(game, pattern_codes):
@@ -160,8 +165,7 @@ class Tally:
         offsets = np.arange(k, dtype=np.int64) * m
         self.positions += np.bincount((numbers + offsets).ravel(),
                                       minlength=k * m).reshape(k, m)
-        self.pairs += np.bincount(cross_cells(game, numbers, numbers, self.pairs_within),
-                                  minlength=self.pairs.size)
+        self.pairs += cross_table(game, numbers, numbers, self.pairs_within, self.pairs.size)
         total = numbers[:, 0].astype(np.int64)
         for column in range(1, k):
             total += numbers[:, column]
@@ -227,9 +231,8 @@ class Tally:
                     shared += now[:, column] == then[:, column]
             self.shared[lag] += np.bincount(shared, minlength=game.count + 1)
             if lag == 1:
-                self.serial += np.bincount(
-                    cross_cells(game, joined[first - 1:n - 1], joined[first:],
-                                self.pairs_across), minlength=self.serial.size)
+                self.serial += cross_table(game, joined[first - 1:n - 1], joined[first:],
+                                           self.pairs_across, self.serial.size)
         self.tail = joined[-LAGS:].copy()
         if game.distinct:
             self.tail_masks = masks[-LAGS:].copy()
