@@ -12,7 +12,7 @@ import numpy as np  # noqa: E402
 from scipy import stats  # noqa: E402
 
 HEAT_LIMIT = 4  # standard deviations at the ends of the heat map's colours
-SMALLEST_SHOWN = 1e-300
+SMALLEST_SHOWN = 1e-30  # p-values below it are drawn on the axis, pointing down
 
 
 def frequency_panel(axes, game, frequency):
@@ -45,7 +45,7 @@ def pairs_panel(figure, axes, game, pairs):
         for edge in edges[1:] - 0.5:
             axes.axhline(edge, color="black", linewidth=0.5)
             axes.axvline(edge, color="black", linewidth=0.5)
-        axes.set_title("Digit pairs of two positions beyond each position's own frequencies")
+        axes.set_title("Digit pairs beyond each position's own frequencies")
     figure.colorbar(picture, ax=axes,
                     label="standard deviations, each number's own excess removed")
 
@@ -80,23 +80,41 @@ def blocks_panel(figure, axes, game, blocks):
                                   game.highest + 0.5, game.lowest - 0.5))
     axes.set_xlabel("tenth of the run")
     axes.set_ylabel("number" if game.distinct else "digit")
-    axes.set_title("Each number over the run: a drift shows as a colour changing along a row")
+    axes.set_title("Each number over the run (a drift: a row changing colour)")
     figure.colorbar(picture, ax=axes, label="standard deviations from the number's own share")
+
+
+def lags_panel(figure, axes, game, lags):
+    z, last = lags.figures["standardised"]
+    picture = axes.imshow(z, cmap="RdBu_r", vmin=-HEAT_LIMIT, vmax=HEAT_LIMIT,
+                          interpolation="nearest", aspect="auto",
+                          extent=(-0.5, z.shape[1] - 0.5, z.shape[0] + 0.5, 0.5))
+    axes.set_xticks(np.arange(z.shape[1]), [str(c) for c in range(last)] +
+                    [str(last) if last == game.count else f"{last}+"])
+    axes.set_yticks(np.arange(1, z.shape[0] + 1))
+    axes.set_xlabel("numbers shared" if game.distinct else "positions repeated")
+    axes.set_ylabel("with the game this many before")
+    axes.set_title("Games sharing numbers with an earlier one")
+    figure.colorbar(picture, ax=axes, label="standard deviations from the expected games")
 
 
 def p_value_panel(axes, results, threshold):
     """The p-values on a log axis, so that the decision line and a p-value far
     below it are both seen."""
-    p = np.sort([max(r.p_value, SMALLEST_SHOWN) for r in results])
+    p = np.sort([r.p_value for r in results])
     uniform = (np.arange(p.size) + 0.5) / p.size
     axes.loglog([uniform[0] / 2, 1], [uniform[0] / 2, 1], color="black", linewidth=0.8,
                 label="uniform (a fair draw)")
-    axes.loglog(uniform, p, "o", color="#2c6fbb", label="this game's tests")
+    shown = p >= SMALLEST_SHOWN
+    axes.loglog(uniform[shown], p[shown], "o", color="#2c6fbb", label="this game's tests")
+    if not shown.all():
+        axes.loglog(uniform[~shown], np.full((~shown).sum(), SMALLEST_SHOWN), "v",
+                    color="#c0392b", markersize=9, label=f"below {SMALLEST_SHOWN:g}")
     axes.axhline(threshold, color="#c0392b", linewidth=0.8, linestyle="--",
                  label=f"smallest a test may reach ({threshold:.1e})")
-    axes.set_ylim(min(p.min(), threshold) / 10, 1.5)
+    axes.set_ylim(max(min(p.min(), threshold), SMALLEST_SHOWN) / 10, 1.5)
     axes.set_xlabel("expected p-value (uniform order statistic)")
-    axes.set_ylabel(f"p-value (below {SMALLEST_SHOWN:g} drawn at it)")
+    axes.set_ylabel("p-value")
     axes.set_title("p-values against their uniform line")
     axes.legend(loc="lower right", fontsize="small")
 
@@ -111,7 +129,7 @@ def game_figure(game, results, threshold):
     blocks_panel(figure, axes[0, 2], game, named["blocks"])
     sorted_panel(axes[1, 0], game, named["sorted"], named["orders"])
     p_value_panel(axes[1, 1], results, threshold)
-    axes[1, 2].axis("off")
+    lags_panel(figure, axes[1, 2], game, named["lags"])
     figure.suptitle(game.title, fontsize="x-large")
     figure.tight_layout()
     out = io.BytesIO()

@@ -1,5 +1,7 @@
 """Dependence between successive games: the numbers a game shares with the
 game before it, and with each of the games before that."""
+import numpy as np
+
 from drawmate_audit.laws import shared_with_previous_law
 from drawmate_audit.result import TestResult, chi_square_upper, pooled_goodness_of_fit
 from drawmate_audit.tally import LAGS
@@ -43,4 +45,23 @@ def lags(tally):
     return TestResult(game.name, "lags", what, statistic, dof, chi_square_upper(statistic, dof),
                       f"sum of {LAGS - 1} chi-squares against the {law_name(game)} law, "
                       f"{dof} degrees of freedom (cells expecting under 5 pooled)",
-                      figures={"statistics": [s for s, _ in fits]})
+                      figures={"standardised": shared_standardised(tally)})
+
+
+def shared_standardised(tally):
+    """For each game 1 to LAGS before and each count of shared numbers, how far
+    the games showing it are from expected, in standard deviations; the
+    counts a fair draw rarely shows pooled into the last column ('c or
+    more'), so that a game repeated whole still shows. Returns the table and
+    the last column's count c."""
+    law = shared_with_previous_law(tally.game)
+    games = tally.shared[1:].sum(axis=1, keepdims=True).astype(np.float64)
+    tail = np.cumsum(law[::-1])[::-1]  # P(shared >= c)
+    last = int(np.flatnonzero(games.min() * tail >= 5)[-1]) if games.min() else 0
+    observed = tally.shared[1:, :last + 1].astype(np.float64)
+    observed[:, last] = tally.shared[1:, last:].sum(axis=1)
+    share = np.append(law[:last], tail[last])
+    expected = games * share[None, :]
+    with np.errstate(divide="ignore", invalid="ignore"):
+        z = (observed - expected) / np.sqrt(expected * (1 - share[None, :]))
+    return np.nan_to_num(z), last
