@@ -12,7 +12,7 @@ def largest_cell_result(tally, name, title, z, labels):
     cells = z.size
     worst = int(np.argmax(np.abs(z)))
     value = float(z.flat[worst])
-    return TestResult(tally.game.name, name, title, abs(value), None,
+    return TestResult(tally.game.name, name, title, value, None,
                       largest_of_normals(value, cells),
                       f"the largest |z| of {cells:,} cells, each normal, corrected for their "
                       "number (Sidak)", figures={"cell": labels(worst), "z": value})
