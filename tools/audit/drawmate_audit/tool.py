@@ -76,6 +76,9 @@ class ToolRun:
                     else:
                         self.keep_error(piece)
         status = self.process.wait()
+        if status == -signal.SIGINT:
+            # Ctrl+C reaches the tool too: the audit is interrupted, not failed.
+            raise KeyboardInterrupt
         if status != 0:
             message = self.error_tail()
             raise ToolError(f"{' '.join(self.command)} {ending(status)}"
