@@ -13,6 +13,7 @@ from drawmate_audit.decision import decide
 from drawmate_audit.facts import audit_facts
 from drawmate_audit.figures import game_figure
 from drawmate_audit.games import GAMES, Draw, GameReader, NotGames, ToolError
+from drawmate_audit.heap import keep_freed_memory
 from drawmate_audit.output import OutputError, ReportFolder
 from drawmate_audit.progress import Progress
 from drawmate_audit.report_html import write_report
@@ -135,6 +136,7 @@ def main(argv, version, default_tool):
         print(f"drawmate-audit: {error}", file=sys.stderr)
         return 2
     progress = Progress(sys.stderr)
+    keep_freed_memory()
     try:
         draws, results = draw_and_test(arguments, progress)
         return report(arguments, version, folder, draws, results)
