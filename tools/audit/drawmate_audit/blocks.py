@@ -21,7 +21,7 @@ def blocks(tally):
     statistic = float((contrast ** 2 / expected).sum() / scale)
     dof = (BLOCKS - 1) * (m - 1)
     standardised = contrast / np.sqrt(expected * scale)
-    return TestResult(game.name, "blocks", f"each number's frequency in each tenth of the run",
+    return TestResult(game.name, "blocks", "each number's frequency in each tenth of the run",
                       statistic, dof, chi_square_upper(statistic, dof),
                       f"chi-square, {dof} degrees of freedom",
                       figures={"standardised": standardised})
