@@ -12,7 +12,7 @@ def largest_cell_result(tally, name, title, z, labels):
     cells = z.size
     worst = int(np.argmax(np.abs(z)))
     value = float(z.flat[worst])
-    return TestResult(tally.game.name, name, title, value, None,
+    return TestResult(tally.game.name, name, f"{title}: {labels(worst)}", value, None,
                       largest_of_normals(value, cells),
                       f"the largest |z| of {cells:,} cells, each normal, corrected for their "
                       "number (Sidak)", figures={"cell": labels(worst), "z": value})
@@ -57,9 +57,10 @@ def position_largest(tally):
     cells = counts.size
     p_value = float(-np.expm1(cells * np.log1p(-tails[worst]))) if tails[worst] < 1 else 1.0
     z = (counts[worst] - games * share) / np.sqrt(games * share * (1 - share))
+    cell = f"{worst % game.span + game.lowest} at position {worst // game.span + 1}"
     return TestResult(game.name, "position-max", "the number seen most unevenly at one "
-                      "position (the positions table's largest cell)", float(z), None, p_value,
+                      f"position (the positions table's largest cell): {cell}", float(z), None,
+                      p_value,
                       f"the smallest two-sided binomial mid-p tail of {cells:,} cells, corrected for "
                       "their number (Sidak)",
-                      figures={"cell": f"{worst % game.span + game.lowest} at position "
-                                       f"{worst // game.span + 1}", "z": float(z)})
+                      figures={"cell": cell, "z": float(z)})
