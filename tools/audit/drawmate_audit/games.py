@@ -66,29 +66,29 @@ def character_name(byte):
 
 
 def line_problem(game, line):
-    """What is wrong with one line (bytes, without its line end): where, and
-    which character; None if it is a game."""
+    """What is wrong with one line (bytes, without its line end), as the words
+    that follow "line N": where, and which character; None if it is a game."""
     if not line:
-        return "is empty"
+        return " is empty"
     numbers = 0
     for token_start, token in token_spans(line):
         for offset, byte in enumerate(token):
             if CLASS[byte] == OTHER:
-                return (f"column {token_start + offset + 1}: {character_name(byte)}, where "
+                return (f", column {token_start + offset + 1}: {character_name(byte)}, where "
                         "only digits, single spaces and a line end belong")
         if not token:
             if token_start == 0:
-                return "column 1: a space before the first number"
+                return ", column 1: a space before the first number"
             if token_start == len(line):
-                return f"column {token_start}: a space at the end of the line"
-            return f"column {token_start + 1}: a space after another space (an empty number)"
+                return f", column {token_start}: a space at the end of the line"
+            return f", column {token_start + 1}: a space after another space (an empty number)"
         value = int(token)
         numbers += 1
         if not game.lowest <= value <= game.highest or len(token) > len(str(game.highest)):
-            return (f"column {token_start + 1}: {token.decode()} is outside "
+            return (f", column {token_start + 1}: {token.decode()} is outside "
                     f"{game.lowest} to {game.highest}")
     if numbers != game.count:
-        return f"holds {numbers} numbers, not {game.count}"
+        return f" holds {numbers} numbers, not {game.count}"
     return None
 
 
@@ -105,8 +105,7 @@ def explain(game, text, first_line):
     for number, line in enumerate(text.split(b"\n")[:-1], start=first_line):
         problem = line_problem(game, line)
         if problem:
-            return f"{game.name}: line {number:,} {problem}" if problem.startswith(
-                ("is ", "holds ")) else f"{game.name}: line {number:,}, {problem}"
+            return f"{game.name}: line {number:,}{problem}"
     return f"{game.name}: the games from line {first_line:,} cannot be read"
 
 
