@@ -112,5 +112,16 @@ said=$("$audit" --out "$out/fair" --tool "$planted none" --games 1000 2>&1 >/dev
 [ $? = 0 ] && [ -z "$said" ] && echo "ok: no progress where standard error is not a terminal" ||
   fail "a pass said on standard error: $said"
 
+# On a terminal, a bar for each game, which ends full.
+if command -v script >/dev/null; then
+  script -qec "$(printf '%q ' "$audit" --out "$out/on-a-terminal" --tool "$planted none" \
+    --games 1000)" "$out/terminal.log" >/dev/null
+  bars=$(tr '\r' '\n' <"$out/terminal.log" | grep -cE '^(Lotto|Fantasy 5|Pick 4|Pick 3) +\[#{30}\] 100 %  1,000 of 1,000 games')
+  [ "$bars" = 4 ] && echo "ok: a full bar for each game on a terminal" ||
+    fail "on a terminal: $(cat -v "$out/terminal.log")"
+else
+  echo "SKIPPED: progress on a terminal (util-linux's script is not installed)"
+fi
+
 echo "$failures failed"
 [ "$failures" -eq 0 ]
