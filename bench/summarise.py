@@ -36,6 +36,8 @@ RATIOS = [
      "start-up/minimal_controls_window.exe", "cpu_time"),
     ("Windows peak memory / like-for-like (target 1.05)", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_controls_window.exe", "peak_mib"),
+    ("audit peak memory, 10^7 / 10^5 games (target 1)", "audit/1e+07 games of each kind",
+     "audit/1e+05 games of each kind", "peak_mib"),
 ]
 
 # The memory that a program keeps per 100 runs of one task, once warmed up

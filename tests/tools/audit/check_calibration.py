@@ -22,7 +22,9 @@ from scipy import stats  # noqa: E402
 sys.dont_write_bytecode = True  # nothing written into the sources
 sys.path.insert(0, sys.argv[1])
 from drawmate_audit.battery import run_battery  # noqa: E402
-from drawmate_audit.games import GAMES, Draw  # noqa: E402
+from drawmate_audit.games import GAMES  # noqa: E402
+from drawmate_audit.identical import identical_pairs, upper_tail  # noqa: E402
+from drawmate_audit.tally import Tally  # noqa: E402
 
 SAMPLES = 300
 GAMES_PER_SAMPLE = 5000
@@ -42,10 +44,21 @@ for game in GAMES:
             numbers = rng.permuted(every_number, axis=1)[:, :game.count]
         else:
             numbers = rng.integers(0, game.span, (GAMES_PER_SAMPLE, game.count))
-        for result in run_battery(Draw(game, numbers, "")):
-            # The chi-square tests; the exact tests' p-values are too discrete.
-            if result.dof is not None:
+        tally = Tally(game, GAMES_PER_SAMPLE)
+        tally.add(numbers.astype(np.uint8))
+        for result in run_battery(tally):
+            # The exact counts' tests are too discrete for this check.
+            if not result.discrete:
                 p_values.setdefault((game.name, result.name), []).append(result.p_value)
+
+# The identical games' law where the games above are too few to show it (Lotto's
+# 5,000 games expect under one pair): games drawn evenly from a number of
+# possible games, sparse and dense, with many pairs expected.
+for possible, games in ((100_000, 20_000), (1_000_000, 100_000), (1_000, 100_000)):
+    for _ in range(SAMPLES):
+        counts = np.bincount(rng.integers(0, possible, games), minlength=possible)
+        p_values.setdefault((f"{games:,} of {possible:,}", "identical law"), []).append(
+            upper_tail(identical_pairs(counts), games, possible)[0])
 
 failures = 0
 for (game, test), values in p_values.items():

@@ -17,8 +17,8 @@ the test fail one run in 1,000. So evidence of bias is confirmed before the test
 fails: the tool is audited once more, on new games, and that second audit's
 verdict is the test's. A fair tool fails two independent audits with chance at
 most 0.001^2 = 10^-6. A bias the audit catches at this size is caught by both: the
-planted faults' tests show the audit missing none of them (below 10^-20 each),
-and the test that plants a fault under --confirm-bias shows the second audit
+planted faults' tests show the audit catching each of them (their CMakeLists
+says by how far), and the test that plants a fault under --confirm-bias shows the second audit
 failing it too.
 
 Exit 77 (skipped) when Python's NumPy, SciPy or Matplotlib is missing
@@ -39,7 +39,7 @@ for module in ("numpy", "scipy", "matplotlib"):
         sys.exit(77)
 
 GAMES = ("lotto", "fantasy5", "pick4", "pick3")
-TESTS_PER_GAME = 9
+TESTS_PER_GAME = 15
 failures = []
 
 

@@ -12,14 +12,13 @@ def position_correlation(game):
     return -1 / (game.span - 1) if game.distinct else 0.0
 
 
-def number_frequency(draw):
+def number_frequency(tally):
     """Counts of each number over all positions against count/span of the
     games each. Where numbers differ, one game's counts are tied together and
     the plain chi-square is (span - count)/(span - 1) times a chi-square with
     span - 1 degrees of freedom: the statistic is scaled back to that law."""
-    game, numbers = draw.game, draw.numbers
-    games = numbers.shape[0]
-    counts = np.bincount(numbers.ravel(), minlength=game.span)
+    game, games = tally.game, tally.games
+    counts = tally.positions.sum(axis=0)
     expected = games * game.count / game.span
     scale = (game.span - game.count) / (game.span - 1) if game.distinct else 1.0
     statistic = float(((counts - expected) ** 2 / expected).sum() / scale)
@@ -36,21 +35,29 @@ def number_frequency(draw):
                                "band": float(stats.norm.isf(0.0005) * sd)})
 
 
-def position_frequency(draw):
+def position_contrast(tally):
+    """Each number's count at each position less its mean over the positions,
+    and the variance of one such cell under a fair draw (exchangeable cells:
+    the statistic's isotropic variance times its rank over the cells)."""
+    game, games = tally.game, tally.games
+    contrast = tally.positions - tally.positions.mean(axis=0)
+    scale = 1 - position_correlation(game)
+    k, m = game.count, game.span
+    variance = games / m * scale * (k - 1) * (m - 1) / (k * m)
+    return contrast, scale, variance
+
+
+def position_frequency(tally):
     """Each number's frequency at each position against its frequency over all
     positions: the position-by-number counts less each number's mean over the
     positions. Its chi-square is span/(span - 1) times a chi-square with
     (count - 1)(span - 1) degrees of freedom where numbers differ (positions
     exclude each other), a plain chi-square where they do not."""
-    game, numbers = draw.game, draw.numbers
-    games = numbers.shape[0]
-    counts = np.stack([np.bincount(numbers[:, i], minlength=game.span)
-                       for i in range(game.count)])
-    contrast = counts - counts.mean(axis=0)
-    scale = 1 - position_correlation(game)
+    game, games = tally.game, tally.games
+    contrast, scale, _ = position_contrast(tally)
     statistic = float((contrast ** 2).sum() / (games / game.span) / scale)
     dof = (game.count - 1) * (game.span - 1)
     return TestResult(game.name, "position", "each number's frequency at each draw position",
                       statistic, dof, chi_square_upper(statistic, dof),
                       f"chi-square, {dof} degrees of freedom",
-                      figures={"counts": counts.tolist()})
+                      figures={"counts": tally.positions.tolist()})

@@ -1,7 +1,7 @@
-"""The four games' rules, and games read from a draw tool's output."""
+"""The four games' rules, and the games of one kind read from a draw tool's
+output as they come, a block at a time."""
 import dataclasses
 import hashlib
-import subprocess
 
 import numpy as np
 
@@ -20,6 +20,8 @@ class Game:
         return self.highest - self.lowest + 1
 
 
+# The same rules as the program's own (engine/game_rules.h, checked by the
+# audit's tests).
 GAMES = (
     Game("lotto", "Lotto", 6, 1, 49, True),
     Game("fantasy5", "Fantasy 5", 5, 1, 26, True),
@@ -29,7 +31,7 @@ GAMES = (
 
 
 class ToolError(Exception):
-    """The draw tool could not be run, or ended with a failure."""
+    """The draw tool could not be run, stopped writing, or ended with a failure."""
 
 
 class NotGames(Exception):
@@ -39,52 +41,152 @@ class NotGames(Exception):
 @dataclasses.dataclass
 class Draw:
     game: Game
-    numbers: np.ndarray  # games x count, in draw order, counted from 0
-    sha256: str          # of the tool's output, as it wrote it
+    tally: object  # the counts the tests read (tally.Tally), until they are run
+    sha256: str    # of the tool's output, as it wrote it
 
 
-def parse_games(game, text, expected):
-    """The games in `text` (bytes, one game a line, numbers in single spaces)."""
+DIGIT, SPACE, LINE_END, OTHER = 0, 1, 2, 3
+CLASS = np.full(256, OTHER, dtype=np.uint8)
+CLASS[ord("0"):ord("9") + 1] = DIGIT
+CLASS[ord(" ")] = SPACE
+CLASS[ord("\n")] = LINE_END
+
+CHARACTER_NAMES = {"\r": "a carriage return", "\t": "a tab", "\0": "a NUL byte",
+                   "\f": "a form feed", "\v": "a vertical tab"}
+
+
+def character_name(byte):
+    char = chr(byte)
+    named = CHARACTER_NAMES.get(char)
+    if named:
+        return f"{named} (0x{byte:02x})"
+    if 0x21 <= byte <= 0x7e:
+        return f"'{char}' (0x{byte:02x})"
+    return f"the byte 0x{byte:02x}"
+
+
+def line_problem(game, line):
+    """What is wrong with one line (bytes, without its line end), as the words
+    that follow "line N": where, and which character; None if it is a game."""
+    if not line:
+        return " is empty"
+    numbers = 0
+    for token_start, token in token_spans(line):
+        for offset, byte in enumerate(token):
+            if CLASS[byte] == OTHER:
+                return (f", column {token_start + offset + 1}: {character_name(byte)}, where "
+                        "only digits, single spaces and a line end belong")
+        if not token:
+            if token_start == 0:
+                return ", column 1: a space before the first number"
+            if token_start == len(line):
+                return f", column {token_start}: a space at the end of the line"
+            return f", column {token_start + 1}: a space after another space (an empty number)"
+        value = int(token)
+        numbers += 1
+        if not game.lowest <= value <= game.highest or len(token) > len(str(game.highest)):
+            return (f", column {token_start + 1}: {token.decode()} is outside "
+                    f"{game.lowest} to {game.highest}")
+    if numbers != game.count:
+        return f" holds {numbers} numbers, not {game.count}"
+    return None
+
+
+def token_spans(line):
+    """(start column from 0, bytes) of each space-separated piece of `line`."""
+    start = 0
+    for piece in line.split(b" "):
+        yield start, piece
+        start += len(piece) + 1
+
+
+def explain(game, text, first_line):
+    """The first bad line of `text` (complete lines) as one message."""
+    for number, line in enumerate(text.split(b"\n")[:-1], start=first_line):
+        problem = line_problem(game, line)
+        if problem:
+            return f"{game.name}: line {number:,}{problem}"
+    return f"{game.name}: the games from line {first_line:,} cannot be read"
+
+
+def parse_lines(game, text, first_line):
+    """The games in `text` (bytes of complete lines, numbers in single spaces),
+    counted from 0, as a games x count array of uint8. Raises NotGames naming
+    the first bad line, its column and its character."""
     data = np.frombuffer(text, dtype=np.uint8)
-    if data.size == 0 or data[-1] != ord("\n"):
-        raise NotGames(f"{game.name}: the output does not end in a line end")
-    allowed = np.zeros(256, dtype=bool)
-    allowed[[ord(c) for c in "0123456789 \n"]] = True
-    if not allowed[data].all():
-        raise NotGames(f"{game.name}: the output holds other characters than digits, "
-                        "spaces and line ends")
-    line_ends = np.flatnonzero(data == ord("\n"))
-    if line_ends.size != expected:
-        raise NotGames(f"{game.name}: {line_ends.size} lines, not the {expected} games asked for")
-    spaces_before = np.cumsum(data == ord(" "))[line_ends]
-    spaces_per_line = np.diff(spaces_before, prepend=0)
-    if (spaces_per_line != game.count - 1).any():
-        bad = int(np.flatnonzero(spaces_per_line != game.count - 1)[0]) + 1
-        raise NotGames(f"{game.name}: line {bad} does not hold {game.count} numbers")
-    separators = data[:-1][data[1:] == ord(" ")]
-    starts = np.concatenate(([data[0]], data[line_ends[:-1] + 1]))
-    if (separators == ord(" ")).any() or (separators == ord("\n")).any() or \
-            (starts == ord(" ")).any() or (data[line_ends - 1] == ord(" ")).any():
-        raise NotGames(f"{game.name}: a line has an empty number")
-    numbers = np.fromstring(text, dtype=np.int64, sep=" ")
-    if numbers.size != expected * game.count:
-        raise NotGames(f"{game.name}: the numbers cannot be read")
-    numbers = numbers.reshape(expected, game.count)
+    kind = CLASS[data]
+    separators = np.flatnonzero(kind != DIGIT)
+    k = game.count
+    widest = len(str(game.highest))
+    if (kind[separators] == OTHER).any() or separators.size % k:
+        raise NotGames(explain(game, text, first_line))
+    ends = kind[separators].reshape(-1, k)
+    starts = np.empty_like(separators)
+    starts[0] = 0
+    starts[1:] = separators[:-1] + 1
+    length = separators - starts
+    if (ends[:, :-1] != SPACE).any() or (ends[:, -1] != LINE_END).any() or \
+            (length < 1).any() or (length > widest).any():
+        raise NotGames(explain(game, text, first_line))
+    values = data[separators - 1].astype(np.int16) - ord("0")
+    for place in range(1, widest):
+        longer = length > place
+        values[longer] += (10 ** place) * (data[separators[longer] - 1 - place].astype(np.int16)
+                                           - ord("0"))
+    numbers = values.reshape(-1, k)
     if numbers.min() < game.lowest or numbers.max() > game.highest:
-        raise NotGames(f"{game.name}: a number outside {game.lowest} to {game.highest}")
-    return numbers - game.lowest
+        raise NotGames(explain(game, text, first_line))
+    return (numbers - game.lowest).astype(np.uint8)
 
 
-def draw(tool, game, count):
-    """Runs `tool` (a command, as a list) for `count` games of `game`."""
-    command = [*tool, "--game", game.name, "--count", str(count)]
-    try:
-        run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                             check=False)
-    except OSError as error:
-        raise ToolError(f"{tool[0]} cannot be run: {error.strerror}") from error
-    if run.returncode != 0:
-        message = run.stderr.decode(errors="replace").strip()
-        raise ToolError(f"{' '.join(command)} ended with status {run.returncode}: {message}")
-    return Draw(game, parse_games(game, run.stdout, count),
-                hashlib.sha256(run.stdout).hexdigest())
+BLOCK_BYTES = 1 << 19  # of output counted at once
+
+
+class GameReader:
+    """Cuts the tool's output, as it arrives in pieces, into blocks of whole
+    games; keeps its SHA-256 and the count of games read."""
+
+    def __init__(self, game, expected):
+        self.game = game
+        self.expected = expected
+        self.games = 0
+        self.digest = hashlib.sha256()
+        self.pending = []
+        self.pending_bytes = 0
+
+    def feed(self, piece):
+        """The games completed by `piece` once enough have come to be counted
+        at once (an array, or None)."""
+        self.digest.update(piece)
+        self.pending.append(piece)
+        self.pending_bytes += len(piece)
+        return self.take() if self.pending_bytes >= BLOCK_BYTES else None
+
+    def take(self):
+        text = b"".join(self.pending)
+        cut = text.rfind(b"\n") + 1
+        rest = text[cut:]
+        self.pending, self.pending_bytes = [rest], len(rest)
+        if not cut:
+            if len(rest) > 4096:
+                raise NotGames(f"{self.game.name}: line {self.games + 1:,} is longer than any "
+                               "game")
+            return None
+        numbers = parse_lines(self.game, text[:cut], self.games + 1)
+        self.games += numbers.shape[0]
+        if self.games > self.expected:
+            raise NotGames(f"{self.game.name}: more lines than the {self.expected:,} games "
+                           "asked for")
+        return numbers
+
+    def finish(self):
+        """The games not yet handed on, and the output's SHA-256, once it has
+        ended."""
+        numbers = self.take()
+        if self.pending_bytes:
+            raise NotGames(f"{self.game.name}: line {self.games + 1:,} does not end in a line "
+                           "end")
+        if self.games != self.expected:
+            raise NotGames(f"{self.game.name}: {self.games:,} games, not the "
+                           f"{self.expected:,} asked for")
+        return numbers, self.digest.hexdigest()

@@ -73,12 +73,15 @@ HOW_TO_READ = f"""
 <p>Each test compares the games with what a fair draw gives exactly, and its
 p-value is the chance that a fair draw looks at least this far off. A fair draw
 gives p-values spread evenly between 0 and 1, so on the pictures the points lie
-near the uniform line and most counts stay inside their grey band. The decision
-is made once for the whole report with Holm's procedure, so that a fair draw
-fails <em>any</em> test at most {ALPHA * 100:g} % of the time. A pass means no
-evidence of bias at this many games, not proof of fairness; more games find
-smaller biases. A fail names the test and the game: repeat the audit to see
-whether it stays.</p>
+near the uniform line (on a log axis, so that a p-value far below the dashed
+decision line shows as far below it), the counts stay inside their grey band,
+and the heat maps (the pairs with each number's own excess taken out, each
+number over the run, the games sharing numbers with an earlier one) are even
+noise with no line or block. The decision is made once for the whole report
+with Holm's procedure, so that a fair draw fails <em>any</em> test at most
+{ALPHA * 100:g} % of the time. A pass means no evidence of bias at this many
+games, not proof of fairness; more games find smaller biases. A fail names the
+test and the game: repeat the audit to see whether it stays.</p>
 """
 
 

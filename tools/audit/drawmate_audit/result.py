@@ -17,11 +17,19 @@ class TestResult:
     passed: bool = None  # decided for the whole report (decision.py)
     adjusted_p_value: float = None  # Holm's, from the same place
     figures: dict = dataclasses.field(default_factory=dict)  # what the pictures show
+    discrete: bool = False  # whether its p-values take few values (an exact count's test)
 
 
 def chi_square_upper(statistic, dof):
     """P(chi-square(dof) >= statistic)."""
     return float(stats.chi2.sf(statistic, dof))
+
+
+def largest_of_normals(z, cells):
+    """P(the largest |Z| of `cells` independent standard normals >= z):
+    Sidak's correction of one cell's two-sided tail."""
+    one = 2 * stats.norm.sf(abs(z))
+    return float(-np.expm1(cells * np.log1p(-one))) if one < 1 else 1.0
 
 
 def pooled_goodness_of_fit(observed, probabilities, total, least_expected=5.0):
