@@ -26,8 +26,14 @@ HFONT CreateFace(HDC dc, const std::wstring& face) {
 }
 
 // How far the font, selected into `dc`, is from ten characters to the inch,
-// in device units; nothing when a reader would not get its text back.
+// in device units; nothing when it is not of fixed pitch or a reader would
+// not get its text back.
 std::optional<long> Fit(HDC dc) {
+  TEXTMETRICW metrics{};
+  // The bit set means a variable pitch, despite its name.
+  if (!GetTextMetricsW(dc, &metrics) || (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH)) {
+    return std::nullopt;
+  }
   constexpr DWORD kPostTable = 0x74736F70;  // 'post', as GDI wants the tag
   const DWORD size = GetFontData(dc, kPostTable, 0, nullptr, 0);
   if (size == GDI_ERROR || size == 0) return std::nullopt;
@@ -46,8 +52,6 @@ std::optional<long> Fit(HDC dc) {
     glyphs[c] = indices[c];
   }
   if (!NamesReadBackAsWritten(post, glyphs)) return std::nullopt;
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
   return std::labs(metrics.tmAveCharWidth * kCharactersPerInch - GetDeviceCaps(dc, LOGPIXELSX));
 }
 
