@@ -64,6 +64,14 @@ TEST_P(GlyphNamesTest, ReadBackAsWrittenOnlyWhenEachCharacterKeepsItsName) {
   EXPECT_EQ(NamesReadBackAsWritten(post, GetParam().glyphs), GetParam().readable);
 }
 
+// Space and hyphen under names of the font's own, the rest under standard names.
+Table SpaceAndHyphenNamed(const std::string& space, const std::string& hyphen) {
+  std::vector<unsigned> names = StandardNames();
+  names[3] = 258;
+  names[16] = 259;
+  return Version2(names, {space, hyphen});
+}
+
 Glyphs Shifted() {
   Glyphs g = InOrder();
   for (auto& glyph : g) ++glyph;
@@ -79,20 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"StandardNames", [] { return Version2(StandardNames(), {}); }, InOrder(), true},
         // Space shares the no-break space's glyph and name, hyphen the soft hyphen's.
         NamesCase{"SpaceAndHyphenNamedForTheirTwins",
-                  [] {
-                    std::vector<unsigned> names = StandardNames();
-                    names[3] = 258;
-                    names[16] = 259;
-                    return Version2(names, {"uni00A0", "uni00AD"});
-                  },
-                  InOrder(), false},
-        NamesCase{"NamedByTheirCodes",
-                  [] {
-                    std::vector<unsigned> names = StandardNames();
-                    names[3] = 258;
-                    names[16] = 259;
-                    return Version2(names, {"uni0020", "uni002D"});
-                  },
+                  [] { return SpaceAndHyphenNamed("uni00A0", "uni00AD"); }, InOrder(), false},
+        NamesCase{"NamedByTheirCodes", [] { return SpaceAndHyphenNamed("uni0020", "uni002D"); },
                   InOrder(), true},
         NamesCase{"AGlyphNamedForAnotherCharacter",
                   [] {
