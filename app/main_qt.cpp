@@ -12,6 +12,7 @@
 #include "ui/qt/desktop_platform.h"
 #include "ui/qt/frm_lotto.h"
 #include "ui/qt/start_up_style.h"
+#include "ui/qt/utf8_locale.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     std::fputs(kNoDisplay, stderr);
     return 1;
   }
+  drawmate::ReadTextAsUtf8();
   QCoreApplication::setApplicationName(QString::fromUtf8(drawmate::kApplicationTitle));
   // The menu bar is the window's own: asking the session bus for a global
   // menu at every start costs more than it ever gives this one small window.

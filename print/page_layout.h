@@ -6,6 +6,8 @@
 // - the text is in a fixed-pitch font at 12 point, ten characters to the inch
 //   as a printer's own default is, so that a print column is one character
 //   wide and the columns of successive games line up whatever their numbers;
+//   and in one whose text a reader of the page (a viewer's search, a text
+//   extractor) gets back as written, spaces as spaces and hyphens as hyphens;
 // - Tab(n) moves to print column n (column 1 at the left edge), one average
 //   character width per column; a Tab to a column the text has already passed
 //   leaves one space and keeps to the line;

@@ -5,6 +5,7 @@
 
 #include "base/twips.h"
 #include "base/wide_text_windows.h"
+#include "print/gdi/print_font.h"
 #include "print/page_layout.h"
 
 namespace drawmate {
@@ -33,15 +34,8 @@ class GdiPageSurface final : public PageSurface {
 
 }  // namespace
 
-HFONT CreatePrinterDefaultFont(HDC dc) {
-  const int height = -MulDiv(12, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     FIXED_PITCH | FF_MODERN, L"Courier New");
-}
-
 bool PaintDocument(const HeldDocument& document, HDC dc) {
-  HFONT font = CreatePrinterDefaultFont(dc);
+  HFONT font = CreatePrintFont(dc);
   const HGDIOBJ previous = SelectObject(dc, font);
   SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
   SetBkMode(dc, TRANSPARENT);

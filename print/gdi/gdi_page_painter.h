@@ -13,10 +13,6 @@
 
 namespace drawmate {
 
-// The font of the page's rule (print/page_layout.h) at the device's
-// resolution: a fixed-pitch font at 12 point. The caller deletes it.
-HFONT CreatePrinterDefaultFont(HDC dc);
-
 // Lays `document` out by the page's rule on a printer's device context, whose
 // origin is the printable area's corner: a print column is the print font's
 // tmAveCharWidth, a line its height with its external leading. Starts and ends

@@ -26,18 +26,32 @@ using namespace drawmate::testing;
 const std::string kProgram = DRAWMATE_PROGRAM;
 const std::string kDriver = DRAWMATE_ATSPI_DRIVER;
 
+// The locales a machine may start the program under: none at all (a fresh
+// machine, a container, a cron job), the plain ones, and a UTF-8 one.
+const std::vector<std::vector<std::string>> kLocales = {
+    {"LANG", "LC_ALL", "LC_CTYPE"},         {"LANG=C", "LC_ALL", "LC_CTYPE"},
+    {"LANG=POSIX", "LC_ALL", "LC_CTYPE"},   {"LANG=C.UTF-8", "LC_ALL=C", "LC_CTYPE"},
+    {"LANG", "LC_ALL=POSIX", "LC_CTYPE"},   {"LANG", "LC_ALL", "LC_CTYPE=C"},
+    {"LANG=C.UTF-8", "LC_ALL", "LC_CTYPE"},
+};
+
 TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
-  const std::vector<std::vector<std::string>> environments = {
+  const std::vector<std::vector<std::string>> displays = {
       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},       // none at all
       {"DISPLAY=:987", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},  // one that is not there
   };
-  for (const auto& env : environments) {
-    const ProcessResult run = RunProcess({kProgram}, env);
-    EXPECT_NE(run.exit_status, 0) << env[0];
-    EXPECT_NE(run.exit_status, -1) << "killed by a signal: " << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
+  for (const auto& locale : kLocales) {
+    for (const auto& display : displays) {
+      std::vector<std::string> env = display;
+      env.insert(env.end(), locale.begin(), locale.end());
+      const std::string where = display[0] + " " + locale[0] + " " + locale[1] + " " + locale[2];
+      const ProcessResult run = RunProcess({kProgram}, env);
+      EXPECT_NE(run.exit_status, 0) << where;
+      EXPECT_NE(run.exit_status, -1) << where << ": killed by a signal: " << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << where << ":\n" << run.err;
+      EXPECT_NE(run.err.find("no display"), std::string::npos) << where << ":\n" << run.err;
+      EXPECT_EQ(run.out, "") << where;
+    }
   }
 }
 
@@ -110,7 +124,9 @@ TEST_F(ProgramOnADisplayTest, RealWindowUnderXvfbDrivenThroughAccessibilityPrint
   const ProcessResult run =
       RunProcess({"/usr/bin/dbus-run-session", "--", "/usr/bin/python3", kDriver, kProgram, shot},
                  {"DISPLAY=" + display->name(), "QT_QPA_PLATFORM=xcb",
-                  "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1", "WAYLAND_DISPLAY"});
+                  "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1", "WAYLAND_DISPLAY",
+                  // as a fresh machine starts it, with no locale at all
+                  "LANG", "LC_ALL", "LC_CTYPE"});
   ASSERT_EQ(run.exit_status, 0) << run.err << run.out;
   const DriverReport report = ParseReport(run.out);
   EXPECT_EQ(report.exit_status, 0);
