@@ -207,8 +207,12 @@ TEST_F(ProgramOnADisplayTest, WhilePrintWaitsOnALateServerTheWindowAnswersAtOnce
   // The questions spanned the whole wait, which lasted to the print's deadline.
   EXPECT_GE(report.waited_ms, 6500) << run.out;
   EXPECT_GE(report.answers, 40) << run.out;
+  // A window that waits on its own thread answers nothing until the deadline
+  // (about 3 questions, the slowest some 7 s); one that keeps answering does
+  // so within moments. The bound is a share of the wait, not a speed: a
+  // loaded machine or a sanitizer build slows every answer alike.
   EXPECT_GE(report.slowest_ms, 0) << run.out;
-  EXPECT_LT(report.slowest_ms, 500) << run.out;
+  EXPECT_LT(report.slowest_ms, report.waited_ms / 4) << run.out;
   std::string expected = PrintFailureMessage(ReasonText(PrintFailure::kSilent)).prompt;
   std::replace(expected.begin(), expected.end(), '\n', '|');
   EXPECT_EQ(report.warning, expected) << run.out;
