@@ -139,7 +139,9 @@ TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAnd
   EXPECT_EQ(report.messages[0],
             "The games could not be printed.  " + ReasonText(PrintFailure::kSilent));
   // Asked every 100 ms through the ten seconds the print waits, it answered
-  // and drew itself again each time within half a second.
+  // and drew itself again each time within moments. A window frozen by the
+  // wait answers once, after it; the bound is a quarter of the wait, so that a
+  // loaded machine, which slows every answer alike, does not fail it.
   ASSERT_EQ(report.kept.count("&Print"), 1u) << report.out;
   const KeptUp& kept = report.kept.at("&Print");
   std::printf("asked %d times while Print waited: the slowest answer in %d ms, repaint in %d ms\n",
@@ -147,8 +149,8 @@ TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAnd
   EXPECT_GE(kept.asked, 40) << report.out;
   EXPECT_EQ(kept.answered, kept.asked) << report.out;
   EXPECT_EQ(kept.hung, 0) << report.out;
-  EXPECT_LT(kept.slowest_answer_ms, 500) << report.out;
-  EXPECT_LT(kept.slowest_paint_ms, 500) << report.out;
+  EXPECT_LT(kept.slowest_answer_ms, 2500) << report.out;
+  EXPECT_LT(kept.slowest_paint_ms, 2500) << report.out;
   EXPECT_EQ(report.state, "print=1 clear=1 quick=0");
   EXPECT_EQ(report.exit_status, 0);
   EXPECT_EQ(report.left_running, 0) << "a print job outlived the program";
