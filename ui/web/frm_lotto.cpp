@@ -113,7 +113,7 @@ void frmLotto::FitToThePage() {
   const double font_asks = std::min(kTwipsPerPixel, TwipsPerPixelTextNeeds());
   const PixelExtent frame{0, static_cast<int>(std::ceil(dm_frame_height()))};
   const double ratio =
-      LayoutTwipsPerPixel(font_asks, TwipsPerPixelThatFits(viewport, viewport, frame));
+      drawmate::LayoutTwipsPerPixel(font_asks, TwipsPerPixelThatFits(viewport, viewport, frame));
   // Text measures in whole pixels, so a font scaled with the window may still
   // be a pixel too wide: smaller again until every text is whole.
   constexpr double kSmallest = 0.2;
