@@ -350,6 +350,8 @@ mergeInto(LibraryManager.library, {
       }
       probe.removeAttribute('id');
       probe.querySelectorAll('[id]').forEach(function(c) { c.removeAttribute('id'); });
+      // A copy of a selected option must not join the group, or it takes the selection.
+      probe.querySelectorAll('input').forEach(function(i) { i.removeAttribute('name'); });
       probe.hidden = false;
       probe.classList.add('measuring');
       probe.setAttribute('aria-hidden', 'true');
