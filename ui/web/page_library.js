@@ -317,6 +317,23 @@ mergeInto(LibraryManager.library, {
         }
         return;
       }
+      if (e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey && !DM.openMenu) {
+        // Tab goes round the enabled command buttons, in tab order, as in the window.
+        var stops = Array.prototype.filter.call(DM.client.querySelectorAll('button.command'),
+                                                function(b) { return !b.disabled; });
+        if (stops.length === 0) return;
+        var at = stops.indexOf(document.activeElement);
+        var to = at < 0 ? (e.shiftKey ? stops.length - 1 : 0)
+                        : (at + (e.shiftKey ? -1 : 1) + stops.length) % stops.length;
+        e.preventDefault();
+        stops[to].focus();
+        return;
+      }
+      if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.code === 'KeyC' || e.key === 'c') &&
+          !DM.hasSelection()) {
+        if (DM.copyGames()) e.preventDefault();
+        return;
+      }
       if (e.key === 'Escape') {
         e.preventDefault();
         if (DM.openMenu || DM.menuBar.contains(document.activeElement)) {
@@ -363,6 +380,28 @@ mergeInto(LibraryManager.library, {
       return size;
     },
 
+    hasSelection: function() {
+      return !!window.getSelection && String(window.getSelection()) !== '';
+    },
+    // Ctrl+C: the games on show go to the clipboard as text, through the
+    // browser's own copy, so that no permission is asked.
+    pendingCopy: null,
+    copyGames: function() {
+      DM.copied = null;
+      DM.notify(DM.COPY, 0);
+      if (DM.copied === null) return false;
+      DM.pendingCopy = DM.copied;
+      var done = false;
+      try {
+        done = document.execCommand('copy');
+      } catch (err) {
+        done = false;
+      }
+      DM.pendingCopy = null;
+      if (!done && navigator.clipboard) navigator.clipboard.writeText(DM.copied).catch(function() {});
+      return true;
+    },
+
     windowKeyUp: function(e) {
       if (e.key !== 'Alt') return;
       e.preventDefault();  // Firefox would show its own menu bar
@@ -387,19 +426,25 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('keydown', DM.windowKey);
     document.addEventListener('keyup', DM.windowKeyUp);
     document.addEventListener('copy', function(e) {
-      if (DM.ended || DM.boxOpen) return;
-      var active = document.activeElement;
-      if (window.getSelection && String(window.getSelection()) !== '') return;  // the user's own
-      DM.copied = null;
-      DM.notify(DM.COPY, 0);
-      if (DM.copied === null) return;
-      e.clipboardData.setData('text/plain', DM.copied);
+      var text = DM.pendingCopy;
+      if (text === null) {
+        // The browser's own Copy, from its menu: the games, unless the user chose text.
+        if (DM.ended || DM.boxOpen || DM.hasSelection()) return;
+        DM.copied = null;
+        DM.notify(DM.COPY, 0);
+        text = DM.copied;
+      }
+      if (text === null) return;
+      e.clipboardData.setData('text/plain', text);
       e.preventDefault();
     });
     document.addEventListener('mousedown', function(e) {
       if (DM.openMenu && !DM.menuBar.contains(e.target)) DM.closeMenus(false);
     });
-    window.addEventListener('pagehide', function() { DM.notify(DM.TERMINATE, 0); });
+    // A page kept to come back to keeps its window; one let go ends it.
+    window.addEventListener('pagehide', function(e) {
+      if (!e.persisted) DM.notify(DM.TERMINATE, 0);
+    });
     window.addEventListener('resize', function() { DM.notify(DM.REFIT, 0); });
   },
 
@@ -626,7 +671,7 @@ mergeInto(LibraryManager.library, {
       var focused = document.activeElement;
       var box = DM.el('dialog', {'id': 'messageBox', 'class': warning ? 'warning' : 'information',
                                  'aria-labelledby': 'messageTitle',
-                                 'aria-describedby': 'messagePrompt'}, document.body);
+                                 'aria-describedby': 'messagePrompt'}, DM.host);
       var head = DM.el('div', {'class': 'title', 'id': 'messageTitle'}, box);
       head.textContent = title;
       var body = DM.el('div', {'class': 'body'}, box);
