@@ -59,7 +59,7 @@ mergeInto(LibraryManager.library, {
         _drawmate_notify(event, argument);
       } catch (e) {
         // Exit ends the program by unwinding out of the handler: nothing more runs.
-        if (!(e instanceof ExitStatus) && e !== 'unwind') throw e;
+        if (!(e && e.name === 'ExitStatus') && e !== 'unwind') throw e;
       }
     },
 
@@ -74,20 +74,18 @@ mergeInto(LibraryManager.library, {
       return !(e.disabled || e.getAttribute('aria-disabled') === 'true');
     },
 
-    // The scroll bar: arrows and track move the count by one, the thumb
-    // follows a drag (Scroll) and letting go of it is a Change.
+    // The scroll bar: arrows, track and keys move the count (a Change), the
+    // thumb follows a drag (a Scroll at each step), and letting go of it where
+    // it did not start is a Change.
     setScrollValue: function(bar, value, event) {
       var min = +bar.getAttribute('aria-valuemin'), max = +bar.getAttribute('aria-valuemax');
       value = Math.max(min, Math.min(max, value));
-      var old = +bar.getAttribute('aria-valuenow');
-      if (value === old && event !== DM.CHANGE_AFTER_DRAG) return;
+      if (value === +bar.getAttribute('aria-valuenow')) return;
       bar.setAttribute('aria-valuenow', value);
       bar.setAttribute('aria-valuetext', String(value));
       DM.showThumb(bar);
-      if (event === DM.CHANGE_AFTER_DRAG) event = DM.CHANGE;
-      if (value !== old || bar.dragStart !== undefined) DM.notify(event, 0);
+      DM.notify(event, 0);
     },
-    CHANGE_AFTER_DRAG: -1,
 
     showThumb: function(bar) {
       var min = +bar.getAttribute('aria-valuemin'), max = +bar.getAttribute('aria-valuemax');
@@ -120,13 +118,13 @@ mergeInto(LibraryManager.library, {
         var r = track.getBoundingClientRect(), t = bar.thumb.getBoundingClientRect();
         var min = +bar.getAttribute('aria-valuemin'), max = +bar.getAttribute('aria-valuemax');
         var room = Math.max(1, r.width - t.width);
-        var at = bar.dragValue + (x - bar.dragStart) / room * (max - min);
+        var at = bar.dragFrom + (x - bar.dragStart) / room * (max - min);
         DM.setScrollValue(bar, Math.round(at), DM.SCROLL);
       };
       var endDrag = function() {
         if (bar.dragStart === undefined) return;
-        DM.setScrollValue(bar, value(), DM.CHANGE_AFTER_DRAG);
         bar.dragStart = undefined;
+        if (value() !== bar.dragFrom) DM.notify(DM.CHANGE, 0);
       };
       bar.thumb.addEventListener('pointerdown', function(e) {
         if (!DM.isEnabled(bar)) return;
@@ -134,7 +132,6 @@ mergeInto(LibraryManager.library, {
         bar.focus();
         bar.thumb.setPointerCapture(e.pointerId);
         bar.dragStart = e.clientX;
-        bar.dragValue = value();
         bar.dragFrom = value();
       });
       bar.thumb.addEventListener('pointermove', function(e) {
