@@ -22,6 +22,7 @@ mergeInto(LibraryManager.library, {
     ended: false,       // the program has ended: nothing more runs
     copied: null,       // what the last copy put on the clipboard
     openMenu: null,     // the top-level menu item whose menu is open
+    refitAfterBox: false,  // the viewport changed while a box was open
     altAlone: false,    // Alt went down and nothing else yet
 
     el: function(tag, attributes, parent) {
@@ -82,7 +83,6 @@ mergeInto(LibraryManager.library, {
       value = Math.max(min, Math.min(max, value));
       if (value === +bar.getAttribute('aria-valuenow')) return;
       bar.setAttribute('aria-valuenow', value);
-      bar.setAttribute('aria-valuetext', String(value));
       DM.showThumb(bar);
       DM.notify(event, 0);
     },
@@ -442,7 +442,9 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pagehide', function(e) {
       if (!e.persisted) DM.notify(DM.TERMINATE, 0);
     });
-    window.addEventListener('resize', function() { DM.notify(DM.REFIT, 0); });
+    window.addEventListener('resize', function() {
+      if (DM.boxOpen) DM.refitAfterBox = true; else DM.notify(DM.REFIT, 0);
+    });
   },
 
   dm_create_control__deps: ['$DM'],
@@ -461,6 +463,8 @@ mergeInto(LibraryManager.library, {
       e.captionElement = text;
     } else if (kind === 2) {
       e = DM.el('div', {'class': 'label'}, DM.client);
+      // One piece of text in the flex box, so that its name reads as written.
+      e.captionElement = DM.el('span', {}, e);
     } else if (kind === 3) {
       e = DM.el('textarea', {'class': 'textbox', 'readonly': '', 'tabindex': '-1', 'rows': '1'},
                 DM.client);
@@ -504,7 +508,6 @@ mergeInto(LibraryManager.library, {
     bar.setAttribute('aria-valuemin', min);
     bar.setAttribute('aria-valuemax', max);
     bar.setAttribute('aria-valuenow', value);
-    bar.setAttribute('aria-valuetext', String(value));
     DM.showThumb(bar);
   },
 
@@ -686,6 +689,10 @@ mergeInto(LibraryManager.library, {
         DM.boxOpen = false;
         if (focused && document.contains(focused)) focused.focus();
         wakeUp();
+        if (DM.refitAfterBox && !DM.boxOpen) {
+          DM.refitAfterBox = false;
+          DM.notify(DM.REFIT, 0);
+        }
       });
       box.showModal();
       ok.focus();
