@@ -1,4 +1,4 @@
-// The page's side of the window, written in JavaScript (page_library.js):
+// The page's side of the window, written in JavaScript (the page_*.js libraries):
 // what the program asks of the DOM. Places and sizes are in twips; text is
 // UTF-8. Names are the design's names, "lblSet_k" for row k of the label array.
 //
