@@ -66,15 +66,18 @@ package:
 	cmake --workflow --preset deb
 	@ls build/release/*.deb
 
-# The fairness report of the draws of both builds, 10^6 games of each kind:
-# build/audit/linux/index.html and build/audit/windows/index.html.
+# The fairness report of the draws of the three builds, 10^6 games of each
+# kind: build/audit/linux/index.html, build/audit/windows/index.html and
+# build/audit/web/index.html.
 audit:
 	$(DEPS) audit
 	cmake --preset release
 	cmake --build --preset release
 	cmake --preset windows
 	cmake --build --preset windows --target drawmate-sample-games
-	scripts/audit-builds build/release build/windows build/audit
+	cmake --preset web
+	cmake --build --preset web --target drawmate-sample-games
+	scripts/audit-builds build/release build/windows build/web build/audit
 
 clean:
 	rm -rf build
