@@ -17,9 +17,13 @@ TEST(NarrowTest, KeepsEveryValueThatFits) {
 }
 
 TEST(NarrowDeathTest, StopsOnAValueThatDoesNotFit) {
+#if !GTEST_HAS_DEATH_TEST
+  GTEST_SKIP() << "this build's runtime cannot start a child to watch it die";
+#else
   EXPECT_DEATH(Narrow<std::int16_t>(32768), "");
   EXPECT_DEATH(Narrow<std::int16_t>(std::numeric_limits<std::size_t>::max()), "");
   EXPECT_DEATH(Narrow<std::size_t>(-1), "");
+#endif
 }
 
 }  // namespace

@@ -18,9 +18,13 @@ TEST(PickNumbersTest, HoldsUpToTheLargestGameInOrder) {
 }
 
 TEST(PickNumbersDeathTest, OneNumberMoreStopsTheProgram) {
+#if !GTEST_HAS_DEATH_TEST
+  GTEST_SKIP() << "this build's runtime cannot start a child to watch it die";
+#else
   PickNumbers numbers;
   for (std::int16_t n = 1; n <= kMaxPickCount; ++n) numbers.push_back(n);
   EXPECT_DEATH(numbers.push_back(7), "");
+#endif
 }
 
 }  // namespace
