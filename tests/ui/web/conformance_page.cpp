@@ -92,12 +92,12 @@ EMSCRIPTEN_KEEPALIVE const char* drawmate_test_job() {
   return Answer(document.holding() ? drawmate::testing::HeldDocumentText(document.held()) : "");
 }
 
-// "twips-per-pixel left top outer-width outer-height", in twips but the first.
+// "twips-per-pixel left top": the window's ratio, and where Form_Load put it
+// in twips.
 EMSCRIPTEN_KEEPALIVE const char* drawmate_test_window() {
-  const drawmate::TwipSize outer = window->WindowOuterSize();
-  char text[160];
-  std::snprintf(text, sizeof text, "%.17g %.9g %.9g %.17g %.17g", window->TwipsPerPixel(),
-                double(window->Left()), double(window->Top()), outer.width, outer.height);
+  char text[96];
+  std::snprintf(text, sizeof text, "%.17g %.9g %.9g", window->LayoutTwipsPerPixel(),
+                double(window->Left()), double(window->Top()));
   return Answer(text);
 }
 

@@ -331,7 +331,13 @@ class Bridge:
         return [self.page.evaluate("navigator.clipboard.readText()", await_promise=True)]
 
     def window(self):
-        return self.hook("UTF8ToString(Module._drawmate_test_window())").split(" ")
+        ratio, left, top = self.hook("UTF8ToString(Module._drawmate_test_window())").split(" ")
+        # The window as it stands on the page: its menu bar, client area and
+        # frame, in twips at its ratio.
+        width, height = self.page.evaluate(
+            "(r => [r.width, r.height])(document.getElementById('drawmate')"
+            ".getBoundingClientRect())")
+        return [ratio, left, top, width * float(ratio), height * float(ratio)]
 
     def max_id(self):
         return [self.hook("Module._drawmate_test_max_id()")]
