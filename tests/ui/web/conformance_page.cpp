@@ -15,16 +15,24 @@
 
 #include "engine/lottery_random_source.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
 #include "tests/ui/web/held_document_text.h"
 #include "ui/web/frm_lotto.h"
 
+EM_JS(void, drawmate_test_announce, (const char* what),
+      { console.debug('drawmate-test ' + UTF8ToString(what)); });
+
+// The screen the page's address names, in pixels.
+EM_JS(int, drawmate_test_screen, (int axis), {
+  const screen = new URLSearchParams(location.search).get('screen') || '1280x960';
+  return parseInt(screen.split('x')[axis], 10);
+});
+
 namespace drawmate::testing {
 namespace {
 
-void Announce(const std::string& what) {
-  EM_ASM({ console.debug('drawmate-test ' + UTF8ToString($0)); }, what.c_str());
-}
+void Announce(const std::string& what) { drawmate_test_announce(what.c_str()); }
 
 class AnnouncingPrinter final : public PrinterDevice {
  public:
@@ -107,14 +115,8 @@ EMSCRIPTEN_KEEPALIVE const char* drawmate_test_window() {
 // program's opens on the browser's; the runtime stays for the calls above.
 int main() {
   using namespace drawmate::testing;
-  const int width = EM_ASM_INT({
-    const screen = new URLSearchParams(location.search).get('screen') || '1280x960';
-    return parseInt(screen.split('x')[0], 10);
-  });
-  const int height = EM_ASM_INT({
-    const screen = new URLSearchParams(location.search).get('screen') || '1280x960';
-    return parseInt(screen.split('x')[1], 10);
-  });
+  const int width = drawmate_test_screen(0);
+  const int height = drawmate_test_screen(1);
   world = std::make_unique<PageWorld>(
       drawmate::TwipSize{width * drawmate::kTwipsPerPixel, height * drawmate::kTwipsPerPixel});
   window = std::make_unique<drawmate::frmLotto>(world->source, world->printer, world->platform);
