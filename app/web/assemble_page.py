@@ -158,9 +158,10 @@ def single(out, program_js, artwork, source_dir, names):
     script = read(program_js)
     if '</script' in script.lower():
         raise SystemExit('the program holds a closing script tag and cannot be put inline')
-    # Inline parts are allowed by their digests only, so nothing else can run.
+    # Inline parts are allowed by their digests only, so nothing else can run;
+    # the program reads its own code from the data: address inside it.
     policy = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; img-src data:; "
-              "object-src 'none'; base-uri 'none'; form-action 'none'"
+              "connect-src data:; object-src 'none'; base-uri 'none'; form-action 'none'"
               % (sha256_source(script), sha256_source(style)))
     head = '<link rel="icon" href="%s">\n<style>%s</style>' % (
         data_uri(os.path.join(artwork, 'icon.png'), 'image/png'), style)

@@ -22,6 +22,7 @@ mergeInto(LibraryManager.library, {
     ended: false,       // the program has ended: nothing more runs
     copied: null,       // what the last copy put on the clipboard
     openMenu: null,     // the top-level menu item whose menu is open
+    refitAfterBox: false,  // the viewport changed while a box was open
     altAlone: false,    // Alt went down and nothing else yet
 
     el: function(tag, attributes, parent) {
@@ -59,11 +60,14 @@ mergeInto(LibraryManager.library, {
         _drawmate_notify(event, argument);
       } catch (e) {
         // Exit ends the program by unwinding out of the handler: nothing more runs.
-        if (!(e instanceof ExitStatus) && e !== 'unwind') throw e;
+        if (!(e && e.name === 'ExitStatus') && e !== 'unwind') throw e;
       }
     },
 
+    // A control's place in twips: kept on the element too, as its Left and Top.
     place: function(e, left, top, width, height) {
+      e.dataset.left = left;
+      e.dataset.top = top;
       e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
       e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
       e.style.width = 'calc(var(--ppt) * ' + width + 'px)';
@@ -74,20 +78,17 @@ mergeInto(LibraryManager.library, {
       return !(e.disabled || e.getAttribute('aria-disabled') === 'true');
     },
 
-    // The scroll bar: arrows and track move the count by one, the thumb
-    // follows a drag (Scroll) and letting go of it is a Change.
+    // The scroll bar: arrows, track and keys move the count (a Change), the
+    // thumb follows a drag (a Scroll at each step), and letting go of it where
+    // it did not start is a Change.
     setScrollValue: function(bar, value, event) {
       var min = +bar.getAttribute('aria-valuemin'), max = +bar.getAttribute('aria-valuemax');
       value = Math.max(min, Math.min(max, value));
-      var old = +bar.getAttribute('aria-valuenow');
-      if (value === old && event !== DM.CHANGE_AFTER_DRAG) return;
+      if (value === +bar.getAttribute('aria-valuenow')) return;
       bar.setAttribute('aria-valuenow', value);
-      bar.setAttribute('aria-valuetext', String(value));
       DM.showThumb(bar);
-      if (event === DM.CHANGE_AFTER_DRAG) event = DM.CHANGE;
-      if (value !== old || bar.dragStart !== undefined) DM.notify(event, 0);
+      DM.notify(event, 0);
     },
-    CHANGE_AFTER_DRAG: -1,
 
     showThumb: function(bar) {
       var min = +bar.getAttribute('aria-valuemin'), max = +bar.getAttribute('aria-valuemax');
@@ -120,13 +121,13 @@ mergeInto(LibraryManager.library, {
         var r = track.getBoundingClientRect(), t = bar.thumb.getBoundingClientRect();
         var min = +bar.getAttribute('aria-valuemin'), max = +bar.getAttribute('aria-valuemax');
         var room = Math.max(1, r.width - t.width);
-        var at = bar.dragValue + (x - bar.dragStart) / room * (max - min);
+        var at = bar.dragFrom + (x - bar.dragStart) / room * (max - min);
         DM.setScrollValue(bar, Math.round(at), DM.SCROLL);
       };
       var endDrag = function() {
         if (bar.dragStart === undefined) return;
-        DM.setScrollValue(bar, value(), DM.CHANGE_AFTER_DRAG);
         bar.dragStart = undefined;
+        if (value() !== bar.dragFrom) DM.notify(DM.CHANGE, 0);
       };
       bar.thumb.addEventListener('pointerdown', function(e) {
         if (!DM.isEnabled(bar)) return;
@@ -134,7 +135,6 @@ mergeInto(LibraryManager.library, {
         bar.focus();
         bar.thumb.setPointerCapture(e.pointerId);
         bar.dragStart = e.clientX;
-        bar.dragValue = value();
         bar.dragFrom = value();
       });
       bar.thumb.addEventListener('pointermove', function(e) {
@@ -317,6 +317,23 @@ mergeInto(LibraryManager.library, {
         }
         return;
       }
+      if (e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey && !DM.openMenu) {
+        // Tab goes round the enabled command buttons, in tab order, as in the window.
+        var stops = Array.prototype.filter.call(DM.client.querySelectorAll('button.command'),
+                                                function(b) { return !b.disabled; });
+        if (stops.length === 0) return;
+        var at = stops.indexOf(document.activeElement);
+        var to = at < 0 ? (e.shiftKey ? stops.length - 1 : 0)
+                        : (at + (e.shiftKey ? -1 : 1) + stops.length) % stops.length;
+        e.preventDefault();
+        stops[to].focus();
+        return;
+      }
+      if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.code === 'KeyC' || e.key === 'c') &&
+          !DM.hasSelection()) {
+        if (DM.copyGames()) e.preventDefault();
+        return;
+      }
       if (e.key === 'Escape') {
         e.preventDefault();
         if (DM.openMenu || DM.menuBar.contains(document.activeElement)) {
@@ -350,6 +367,8 @@ mergeInto(LibraryManager.library, {
       }
       probe.removeAttribute('id');
       probe.querySelectorAll('[id]').forEach(function(c) { c.removeAttribute('id'); });
+      // A copy of a selected option must not join the group, or it takes the selection.
+      probe.querySelectorAll('input').forEach(function(i) { i.removeAttribute('name'); });
       probe.hidden = false;
       probe.classList.add('measuring');
       probe.setAttribute('aria-hidden', 'true');
@@ -359,6 +378,28 @@ mergeInto(LibraryManager.library, {
       var size = {width: Math.ceil(r.width), height: Math.ceil(r.height)};
       probe.remove();
       return size;
+    },
+
+    hasSelection: function() {
+      return !!window.getSelection && String(window.getSelection()) !== '';
+    },
+    // Ctrl+C: the games on show go to the clipboard as text, through the
+    // browser's own copy, so that no permission is asked.
+    pendingCopy: null,
+    copyGames: function() {
+      DM.copied = null;
+      DM.notify(DM.COPY, 0);
+      if (DM.copied === null) return false;
+      DM.pendingCopy = DM.copied;
+      var done = false;
+      try {
+        done = document.execCommand('copy');
+      } catch (err) {
+        done = false;
+      }
+      DM.pendingCopy = null;
+      if (!done && navigator.clipboard) navigator.clipboard.writeText(DM.copied).catch(function() {});
+      return true;
     },
 
     windowKeyUp: function(e) {
@@ -385,20 +426,28 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('keydown', DM.windowKey);
     document.addEventListener('keyup', DM.windowKeyUp);
     document.addEventListener('copy', function(e) {
-      if (DM.ended || DM.boxOpen) return;
-      var active = document.activeElement;
-      if (window.getSelection && String(window.getSelection()) !== '') return;  // the user's own
-      DM.copied = null;
-      DM.notify(DM.COPY, 0);
-      if (DM.copied === null) return;
-      e.clipboardData.setData('text/plain', DM.copied);
+      var text = DM.pendingCopy;
+      if (text === null) {
+        // The browser's own Copy, from its menu: the games, unless the user chose text.
+        if (DM.ended || DM.boxOpen || DM.hasSelection()) return;
+        DM.copied = null;
+        DM.notify(DM.COPY, 0);
+        text = DM.copied;
+      }
+      if (text === null) return;
+      e.clipboardData.setData('text/plain', text);
       e.preventDefault();
     });
     document.addEventListener('mousedown', function(e) {
       if (DM.openMenu && !DM.menuBar.contains(e.target)) DM.closeMenus(false);
     });
-    window.addEventListener('pagehide', function() { DM.notify(DM.TERMINATE, 0); });
-    window.addEventListener('resize', function() { DM.notify(DM.REFIT, 0); });
+    // A page kept to come back to keeps its window; one let go ends it.
+    window.addEventListener('pagehide', function(e) {
+      if (!e.persisted) DM.notify(DM.TERMINATE, 0);
+    });
+    window.addEventListener('resize', function() {
+      if (DM.boxOpen) DM.refitAfterBox = true; else DM.notify(DM.REFIT, 0);
+    });
   },
 
   dm_create_control__deps: ['$DM'],
@@ -417,6 +466,8 @@ mergeInto(LibraryManager.library, {
       e.captionElement = text;
     } else if (kind === 2) {
       e = DM.el('div', {'class': 'label'}, DM.client);
+      // One piece of text in the flex box, so that its name reads as written.
+      e.captionElement = DM.el('span', {}, e);
     } else if (kind === 3) {
       e = DM.el('textarea', {'class': 'textbox', 'readonly': '', 'tabindex': '-1', 'rows': '1'},
                 DM.client);
@@ -460,7 +511,6 @@ mergeInto(LibraryManager.library, {
     bar.setAttribute('aria-valuemin', min);
     bar.setAttribute('aria-valuemax', max);
     bar.setAttribute('aria-valuenow', value);
-    bar.setAttribute('aria-valuetext', String(value));
     DM.showThumb(bar);
   },
 
@@ -497,6 +547,8 @@ mergeInto(LibraryManager.library, {
   dm_set_place__deps: ['$DM'],
   dm_set_place: function(name_ptr, left, top) {
     var e = DM.controls[UTF8ToString(name_ptr)];
+    e.dataset.left = left;
+    e.dataset.top = top;
     e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
     e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
   },
@@ -624,7 +676,7 @@ mergeInto(LibraryManager.library, {
       var focused = document.activeElement;
       var box = DM.el('dialog', {'id': 'messageBox', 'class': warning ? 'warning' : 'information',
                                  'aria-labelledby': 'messageTitle',
-                                 'aria-describedby': 'messagePrompt'}, document.body);
+                                 'aria-describedby': 'messagePrompt'}, DM.host);
       var head = DM.el('div', {'class': 'title', 'id': 'messageTitle'}, box);
       head.textContent = title;
       var body = DM.el('div', {'class': 'body'}, box);
@@ -642,6 +694,10 @@ mergeInto(LibraryManager.library, {
         DM.boxOpen = false;
         if (focused && document.contains(focused)) focused.focus();
         wakeUp();
+        if (DM.refitAfterBox && !DM.boxOpen) {
+          DM.refitAfterBox = false;
+          DM.notify(DM.REFIT, 0);
+        }
       });
       box.showModal();
       ok.focus();
