@@ -55,12 +55,14 @@ web:
 	@ls -d build/web/site build/web/drawmate-zuvivad-*-web.zip build/web/drawmate-zuvivad.html
 
 # The Windows start-up and the window's memory over many runs are measured
-# under Wine too: only the programs they run are built, in the Windows build's folder.
+# under Wine too: only the programs they run are built, in the Windows build's
+# folder; the page is measured in Chromium, from the web build's site.
 bench:
 	$(DEPS) bench
 	cmake --workflow --preset bench
 	cmake --workflow --preset windows-bench
-	bench/run-benchmarks build/release build/windows
+	cmake --workflow --preset web-site
+	bench/run-benchmarks build/release build/windows build/web
 
 package:
 	$(DEPS) package
