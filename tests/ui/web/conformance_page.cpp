@@ -29,6 +29,12 @@ EM_JS(int, drawmate_test_screen, (int axis), {
   return parseInt(screen.split('x')[axis], 10);
 });
 
+// The refusal the test sets, with room for its terminating zero, and a copy of it.
+EM_JS(int, drawmate_test_refusal_size, (),
+      { return lengthBytesUTF8(window.drawmateRefusal || "") + 1; });
+EM_JS(void, drawmate_test_refusal, (char* out, int size),
+      { stringToUTF8(window.drawmateRefusal || "", out, size); });
+
 namespace drawmate::testing {
 namespace {
 
@@ -88,7 +94,12 @@ using drawmate::testing::window;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void drawmate_test_refuse(const char* reason) {
+// The printer refuses from now on, with the reason in window.drawmateRefusal;
+// with none there, it takes documents again.
+EMSCRIPTEN_KEEPALIVE void drawmate_test_refuse() {
+  std::string reason(static_cast<std::size_t>(drawmate_test_refusal_size()), '\0');
+  drawmate_test_refusal(reason.data(), static_cast<int>(reason.size()));
+  reason.pop_back();  // the copy's terminating zero
   drawmate::testing::world->printer.Refuse(reason);
 }
 
@@ -104,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE const char* drawmate_test_job() {
 // in twips.
 EMSCRIPTEN_KEEPALIVE const char* drawmate_test_window() {
   char text[96];
-  std::snprintf(text, sizeof text, "%.17g %.9g %.9g", window->LayoutTwipsPerPixel(),
+  std::snprintf(text, sizeof text, "%.17g %.17g %.17g", window->LayoutTwipsPerPixel(),
                 double(window->Left()), double(window->Top()));
   return Answer(text);
 }

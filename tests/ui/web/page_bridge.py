@@ -45,7 +45,9 @@ window.drawmateSeen = {
     return document.getElementById(name);
   },
   caption(e) {
-    if (e.tagName === 'TEXTAREA' || e.tagName === 'INPUT' && e.type === 'text') return e.value;
+    // A page's text box keeps its line ends as "\n" whatever it was given;
+    // the program's text is in the program's line ends, "\r\n".
+    if (e.tagName === 'TEXTAREA') return e.value.replace(/\n/g, '\r\n');
     let text = '';
     const walk = (node) => {
       for (const child of node.childNodes) {
@@ -296,7 +298,7 @@ class Bridge:
         self.page = None
 
     def refuse(self, reason=""):
-        self.hook(f"Module.ccall('drawmate_test_refuse', null, ['string'], [{js(reason)}])")
+        self.hook(f"window.drawmateRefusal = {js(reason)}; Module._drawmate_test_refuse()")
 
     # --- what the user sees --------------------------------------------------------
 
