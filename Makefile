@@ -21,15 +21,16 @@ build:
 run: all
 	build/release/app/drawmate-zuvivad
 
-# One line per suite: the dev build, the sanitizer build, the Windows
-# programs under Wine (whose workflow then makes the zip and the installer),
-# and the web build, its suites under node and its page in a browser.
+# One line per suite: the web build (its suites under node, its page in a
+# browser; it comes first, since the dev build's browser tests drive the test
+# page it makes), the dev build, the sanitizer build, and the Windows programs
+# under Wine (whose workflow then makes the zip and the installer).
 test:
 	$(DEPS) test windows
+	cmake --workflow --preset web
 	cmake --workflow --preset dev
 	cmake --workflow --preset asan
 	cmake --workflow --preset windows
-	cmake --workflow --preset web
 
 # clang-tidy over every source the dev build compiles (.clang-tidy holds the checks).
 lint:
@@ -54,27 +55,32 @@ web:
 	@ls -d build/web/site build/web/drawmate-zuvivad-*-web.zip build/web/drawmate-zuvivad.html
 
 # The Windows start-up and the window's memory over many runs are measured
-# under Wine too: only the programs they run are built, in the Windows build's folder.
+# under Wine too: only the programs they run are built, in the Windows build's
+# folder; the page is measured in Chromium, from the web build's site.
 bench:
 	$(DEPS) bench
 	cmake --workflow --preset bench
 	cmake --workflow --preset windows-bench
-	bench/run-benchmarks build/release build/windows
+	cmake --workflow --preset web-site
+	bench/run-benchmarks build/release build/windows build/web
 
 package:
 	$(DEPS) package
 	cmake --workflow --preset deb
 	@ls build/release/*.deb
 
-# The fairness report of the draws of both builds, 10^6 games of each kind:
-# build/audit/linux/index.html and build/audit/windows/index.html.
+# The fairness report of the draws of the three builds, 10^6 games of each
+# kind: build/audit/linux/index.html, build/audit/windows/index.html and
+# build/audit/web/index.html.
 audit:
 	$(DEPS) audit
 	cmake --preset release
 	cmake --build --preset release
 	cmake --preset windows
 	cmake --build --preset windows --target drawmate-sample-games
-	scripts/audit-builds build/release build/windows build/audit
+	cmake --preset web
+	cmake --build --preset web --target drawmate-sample-games
+	scripts/audit-builds build/release build/windows build/web build/audit
 
 clean:
 	rm -rf build

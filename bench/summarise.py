@@ -36,6 +36,13 @@ RATIOS = [
      "start-up/minimal_controls_window.exe", "cpu_time"),
     ("Windows peak memory / like-for-like (target 1.05)", "start-up/drawmate-zuvivad.exe",
      "start-up/minimal_controls_window.exe", "peak_mib"),
+    # The page in Chromium against a static copy of itself and plain divs.
+    ("web load to window painted / static page (target 1.25)", "web/load to window painted",
+     "web/load to window painted, static page", "real_time"),
+    ("web load to ready for input / static page (target 1.25)", "web/load to ready for input",
+     "web/load to ready for input, static page", "real_time"),
+    ("web 20 games + Clear / 20 divs (target 1.5)", "web/20 games + Clear",
+     "web/20 divs added and removed", "real_time"),
 ]
 
 # The memory that a program keeps per 100 runs of one task, once warmed up

@@ -9,6 +9,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include <cmath>
 #endif
 
 #include "engine/clock.h"
@@ -25,8 +27,13 @@ EM_JS(double, MillisecondsSince1970, (), { return performance.timeOrigin + perfo
 namespace drawmate {
 
 #ifdef __EMSCRIPTEN__
+// The whole milliseconds and their fraction apart: the product in one double
+// would round to 256 ns.
 std::uint64_t SystemClock::Now() {
-  return static_cast<std::uint64_t>(MillisecondsSince1970() * 1e6);
+  const double milliseconds = MillisecondsSince1970();
+  const double whole = std::floor(milliseconds);
+  return static_cast<std::uint64_t>(whole) * 1'000'000u +
+         static_cast<std::uint64_t>(std::llround((milliseconds - whole) * 1e6));
 }
 #else
 std::uint64_t SystemClock::Now() {

@@ -510,9 +510,22 @@ class Chromium:
         self._pages.append(page)
         return page
 
-    def close_page(self, page):
+    def close_page(self, page, wait=False):
+        """Closes the tab as its close box does; with `wait`, returns once the
+        page has gone, with what it said while going kept for `page`."""
+        self._connection.send("Target.setDiscoverTargets", {"discover": True})
         self._connection.send("Target.closeTarget", {"targetId": page.target_id})
+        if wait:
+            self._connection.wait_event(
+                "Target.targetDestroyed", where=lambda e: e["targetId"] == page.target_id)
         self._pages.remove(page)
+
+    def grant_clipboard(self, origin):
+        """Lets pages of `origin` read and write the clipboard, as a user's
+        permission would."""
+        self._connection.send("Browser.grantPermissions", {
+            "origin": origin.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 
     def stop(self):
         if self._connection is not None:
