@@ -37,8 +37,9 @@ void dm_announce(const char* text);
 
 int dm_viewport_width();
 int dm_viewport_height();
-// The title bar and the menu bar above the client area, in CSS pixels.
-double dm_frame_height();
+// The window's outer size in CSS pixels: its frame, title bar and menu bar included.
+double dm_window_width();
+double dm_window_height();
 int dm_needed_width(const char* name, const char* text);
 int dm_needed_height(const char* name, const char* text);
 void dm_lay_out(double pixels_per_twip, double font_scale, int column);

@@ -49,13 +49,10 @@ mergeInto(LibraryManager.library, {
       item.focus();
     },
     enterMenuBar: function() {
-      var active = document.activeElement;
-      if (!DM.menuBar.contains(active)) DMMenus.focusBeforeMenu = active;
       DMMenus.focusItem(DM.menuBar.items[0]);
     },
     openTop: function(top, focusFirst) {
       if (DMMenus.openMenu && DMMenus.openMenu !== top) DMMenus.closeSubmenu(DMMenus.openMenu);
-      if (!DM.menuBar.contains(document.activeElement)) DMMenus.focusBeforeMenu = document.activeElement;
       DMMenus.openMenu = top;
       DMMenus.focusItem(top);
       DMMenus.openSubmenu(top, focusFirst);

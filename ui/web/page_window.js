@@ -115,6 +115,10 @@ mergeInto(LibraryManager.library, {
                               'aria-label': UTF8ToString(caption)}, host);
     DM.client = DM.el('div', {'id': 'clientArea', 'class': 'client'}, host);
     DM.notice = DM.el('div', {'id': 'gamesNotice', 'role': 'status', 'class': 'notice'}, host);
+    // Where the focus goes back to when the menus close: the control that had it.
+    document.addEventListener('focusin', function(e) {
+      if (DM.client.contains(e.target)) DMMenus.focusBeforeMenu = e.target;
+    });
     document.addEventListener('keydown', DMKeys.windowKey);
     document.addEventListener('keyup', DMKeys.windowKeyUp);
     document.addEventListener('copy', function(e) {
@@ -317,10 +321,11 @@ mergeInto(LibraryManager.library, {
   dm_viewport_width: function() { return document.documentElement.clientWidth; },
   dm_viewport_height: function() { return document.documentElement.clientHeight; },
 
-  dm_frame_height__deps: ['$DM'],
-  dm_frame_height: function() {
-    return DM.host.getBoundingClientRect().height - DM.client.getBoundingClientRect().height;
-  },
+  // The window's outer size, its frame, title and menu bar included.
+  dm_window_width__deps: ['$DM'],
+  dm_window_width: function() { return DM.host.getBoundingClientRect().width; },
+  dm_window_height__deps: ['$DM'],
+  dm_window_height: function() { return DM.host.getBoundingClientRect().height; },
 
   // What the text of control `name` needs at the font it shows now, in CSS
   // pixels: `text` in its place, or its own caption when `text` is empty.
@@ -341,6 +346,11 @@ mergeInto(LibraryManager.library, {
     DM.host.style.setProperty('--ppt', ppt);
     DM.host.style.setProperty('--font-scale', font_scale);
     DM.host.classList.toggle('column', !!column);
+    // The bars above the client area in whole pixels, as a window's frame is.
+    [DM.host.querySelector('.caption'), DM.menuBar].forEach(function(bar) {
+      bar.style.height = '';
+      bar.style.height = Math.ceil(bar.getBoundingClientRect().height) + 'px';
+    });
   },
 
   // Where Form_Load puts the window, in CSS pixels from the viewport's corner.
