@@ -4,8 +4,9 @@
   assemble_page.py artwork FLAG.bmp PROGRAM.ico OUT_DIR
       the flag as flag.png and the program's largest icon as icon.png
   assemble_page.py site OUT_DIR PROGRAM.js PROGRAM.wasm ARTWORK_DIR SOURCE_DIR NAMES.json
-      the folder a static host serves: index.html, the program, the style,
-      the pictures, the manifest and the service worker that keeps them
+      the folder a static host serves: index.html, the program (under the
+      names it was built with), the style, the pictures, the manifest and the
+      service worker that keeps them
   assemble_page.py single OUT.html PROGRAM.js ARTWORK_DIR SOURCE_DIR NAMES.json
       one self-contained file: everything inline, opened from disk
   assemble_page.py zip OUT.zip SITE_DIR FOLDER_NAME
@@ -123,8 +124,10 @@ SITE_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-
 
 def site(out, program_js, program_wasm, artwork, source_dir, names):
     os.makedirs(out, exist_ok=True)
-    shutil.copyfile(program_js, os.path.join(out, PROGRAM + '.js'))
-    shutil.copyfile(program_wasm, os.path.join(out, PROGRAM + '.wasm'))
+    # The program's loader asks for its .wasm by the name it was built with.
+    js, wasm = os.path.basename(program_js), os.path.basename(program_wasm)
+    shutil.copyfile(program_js, os.path.join(out, js))
+    shutil.copyfile(program_wasm, os.path.join(out, wasm))
     for name in ('flag.png', 'icon.png'):
         shutil.copyfile(os.path.join(artwork, name), os.path.join(out, name))
     for name in ('drawmate.css', 'start.js'):
@@ -134,11 +137,11 @@ def site(out, program_js, program_wasm, artwork, source_dir, names):
                {'APPLICATION_TITLE': names['title'], 'DESCRIPTION': names['description']}))
     head = ('<link rel="icon" href="icon.png">\n<link rel="manifest" href="manifest.webmanifest">\n'
             '<link rel="stylesheet" href="drawmate.css">')
-    body = '<script src="start.js"></script>\n<script src="%s.js"></script>' % PROGRAM
+    body = '<script src="start.js"></script>\n<script src="%s"></script>' % js
     write(os.path.join(out, 'index.html'), page(source_dir, names, SITE_POLICY, head, body))
     # The cache's name follows the files, so that a new build replaces them.
-    kept = ['index.html', 'drawmate.css', 'start.js', PROGRAM + '.js', PROGRAM + '.wasm',
-            'flag.png', 'icon.png', 'manifest.webmanifest']
+    kept = ['index.html', 'drawmate.css', 'start.js', js, wasm, 'flag.png', 'icon.png',
+            'manifest.webmanifest']
     digest = hashlib.sha256()
     for name in kept:
         digest.update(name.encode() + b'\0' + read(os.path.join(out, name), 'rb'))

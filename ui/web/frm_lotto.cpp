@@ -111,9 +111,18 @@ void frmLotto::FitToThePage() {
   if (column_) return;
 
   const double font_asks = std::min(kTwipsPerPixel, TwipsPerPixelTextNeeds());
-  const PixelExtent frame{0, static_cast<int>(std::ceil(dm_frame_height()))};
-  const double ratio =
-      drawmate::LayoutTwipsPerPixel(font_asks, TwipsPerPixelThatFits(viewport, viewport, frame));
+  // What the window adds around its client area, which is at the design's size here.
+  const PixelExtent frame{
+      static_cast<int>(std::ceil(dm_window_width() - kWindowDesign.client_width / kTwipsPerPixel)),
+      static_cast<int>(
+          std::ceil(dm_window_height() - kWindowDesign.client_height / kTwipsPerPixel))};
+  // A page is placed to the fraction of a pixel, so a viewport that holds the
+  // window as its fonts ask keeps it so, to the last pixel.
+  const bool holds = kWindowDesign.client_width / font_asks + frame.width <= viewport.width &&
+                     kWindowDesign.client_height / font_asks + frame.height <= viewport.height;
+  const double ratio = holds ? font_asks
+                             : drawmate::LayoutTwipsPerPixel(
+                                   font_asks, TwipsPerPixelThatFits(viewport, viewport, frame));
   // Text measures in whole pixels, so a font scaled with the window may still
   // be a pixel too wide: smaller again until every text is whole.
   constexpr double kSmallest = 0.2;
@@ -192,8 +201,7 @@ TwipSize frmLotto::WindowOuterSize() const {
   if (column_) {
     return {dm_viewport_width() * twips_per_pixel_, dm_viewport_height() * twips_per_pixel_};
   }
-  return {double(kWindowDesign.client_width),
-          kWindowDesign.client_height + dm_frame_height() * twips_per_pixel_};
+  return {dm_window_width() * twips_per_pixel_, dm_window_height() * twips_per_pixel_};
 }
 
 void frmLotto::SetWindowTop(float twips) {

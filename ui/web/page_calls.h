@@ -1,4 +1,4 @@
-// The page's side of the window, written in JavaScript (page_library.js):
+// The page's side of the window, written in JavaScript (the page_*.js libraries):
 // what the program asks of the DOM. Places and sizes are in twips; text is
 // UTF-8. Names are the design's names, "lblSet_k" for row k of the label array.
 //
@@ -37,8 +37,9 @@ void dm_announce(const char* text);
 
 int dm_viewport_width();
 int dm_viewport_height();
-// The title bar and the menu bar above the client area, in CSS pixels.
-double dm_frame_height();
+// The window's outer size in CSS pixels: its frame, title bar and menu bar included.
+double dm_window_width();
+double dm_window_height();
 int dm_needed_width(const char* name, const char* text);
 int dm_needed_height(const char* name, const char* text);
 void dm_lay_out(double pixels_per_twip, double font_scale, int column);

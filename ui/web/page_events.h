@@ -1,5 +1,5 @@
 // What the page tells the program, through its one entry drawmate_notify(event,
-// argument), and the flags a control is created with. page_library.js uses the
+// argument), and the flags a control is created with. page_window.js uses the
 // same numbers.
 #pragma once
 
