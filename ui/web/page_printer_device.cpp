@@ -10,9 +10,7 @@ namespace drawmate::web {
 namespace {
 
 constexpr double kCssPixelsPerInch = 96;
-// The printable area of letter paper within the page's margins of a sixth of an
-// inch, as the style sheet's @page sets them.
-constexpr double kPrintableHeightInches = 11 - 2.0 / 6;
+constexpr double kLetterHeightInches = 11;
 
 // Text in the part of the page that print shows, in CSS pixels from the
 // paper's top-left corner; the print font is fixed-pitch, so a text advances
@@ -44,7 +42,7 @@ PrintOutcome PagePrinterDevice::Print(const HeldDocument& document) {
       .column_width = column,
       .line_height = dm_print_line_height(),
       .space_width = column,
-      .page_height = kCssPixelsPerInch * kPrintableHeightInches,
+      .page_height = kCssPixelsPerInch * kLetterHeightInches,
   };
   PrintPartSurface surface(column);
   LayOutDocument(document, metrics, surface);
