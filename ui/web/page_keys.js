@@ -88,11 +88,16 @@ mergeInto(LibraryManager.library, {
     // Ctrl+C: the games on show go to the clipboard as text, through the
     // browser's own copy, so that no permission is asked.
     pendingCopy: null,
-    copyGames: function() {
+    // The games on show as the program copies them; null with none on show.
+    gamesText: function() {
       DM.copied = null;
       DM.notify(DM.COPY, 0);
-      if (DM.copied === null) return false;
-      DMKeys.pendingCopy = DM.copied;
+      return DM.copied;
+    },
+    copyGames: function() {
+      var text = DMKeys.gamesText();
+      if (text === null) return false;
+      DMKeys.pendingCopy = text;
       var done = false;
       try {
         done = document.execCommand('copy');
@@ -100,7 +105,7 @@ mergeInto(LibraryManager.library, {
         done = false;
       }
       DMKeys.pendingCopy = null;
-      if (!done && navigator.clipboard) navigator.clipboard.writeText(DM.copied).catch(function() {});
+      if (!done && navigator.clipboard) navigator.clipboard.writeText(text).catch(function() {});
       return true;
     },
 

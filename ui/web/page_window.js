@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
     accessKeys: {},     // key -> the control's name
     boxOpen: false,     // a message box waits for its OK
     ended: false,       // the program has ended: nothing more runs
-    copied: null,       // what the last copy put on the clipboard
+    copied: null,       // what the program last put on the clipboard
     refitAfterBox: false,  // the viewport changed while a box was open
 
     el: function(tag, attributes, parent) {
@@ -126,9 +126,7 @@ mergeInto(LibraryManager.library, {
       if (text === null) {
         // The browser's own Copy, from its menu: the games, unless the user chose text.
         if (DM.ended || DM.boxOpen || DMKeys.hasSelection()) return;
-        DM.copied = null;
-        DM.notify(DM.COPY, 0);
-        text = DM.copied;
+        text = DMKeys.gamesText();
       }
       if (text === null) return;
       e.clipboardData.setData('text/plain', text);

@@ -175,7 +175,9 @@ class Bridge:
         self.page.emulate_device(int(width), int(height))
         self.boxes, self.printed, self.calls, self.ended = [], [], 0, 0
         self.page.navigate(self.server.url(f"{self.page_path}?screen={width}x{height}"))
-        self.page.wait_for("typeof Module !== 'undefined' && Module.calledRun &&"
+        # The window is there once the program's main has made it.
+        self.page.wait_for("typeof Module !== 'undefined' &&"
+                           " typeof Module._drawmate_test_max_id === 'function' &&"
                            " document.getElementById('cmdDoQuickPick') !== null")
         self.page.send("Page.bringToFront")
         self.settle()
