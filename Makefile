@@ -3,7 +3,7 @@
 # CMakePresets.json; a command that also tests or packages runs a workflow
 # preset, which configures, builds, tests and packages in one line.
 # `make build` only builds.
-.PHONY: all build run test lint windows bench package audit clean
+.PHONY: all build run test lint windows web bench package audit clean
 
 JOBS ?= $(shell nproc)
 # Every build step of every workflow builds on JOBS processors.
@@ -21,10 +21,13 @@ build:
 run: all
 	build/release/app/drawmate-zuvivad
 
-# One line per suite: the dev build, the sanitizer build, and the Windows
-# programs under Wine (whose workflow then makes the zip and the installer).
+# One line per suite: the web build (its suites under node, its page in a
+# browser; it comes first, since the dev build's browser tests drive the test
+# page it makes), the dev build, the sanitizer build, and the Windows programs
+# under Wine (whose workflow then makes the zip and the installer).
 test:
 	$(DEPS) test windows
+	cmake --workflow --preset web
 	cmake --workflow --preset dev
 	cmake --workflow --preset asan
 	cmake --workflow --preset windows
@@ -43,28 +46,41 @@ windows:
 	cmake --workflow --preset windows-package
 	@ls build/windows/drawmate-zuvivad-*-win64.*
 
+# The page for a browser, built with Emscripten: build/web/site (to serve from
+# any static host), the same folder as a zip, and one self-contained file that
+# works when opened from disk.
+web:
+	$(DEPS) web
+	cmake --workflow --preset web-site
+	@ls -d build/web/site build/web/drawmate-zuvivad-*-web.zip build/web/drawmate-zuvivad.html
+
 # The Windows start-up and the window's memory over many runs are measured
-# under Wine too: only the programs they run are built, in the Windows build's folder.
+# under Wine too: only the programs they run are built, in the Windows build's
+# folder; the page is measured in Chromium, from the web build's site.
 bench:
 	$(DEPS) bench
 	cmake --workflow --preset bench
 	cmake --workflow --preset windows-bench
-	bench/run-benchmarks build/release build/windows
+	cmake --workflow --preset web-site
+	bench/run-benchmarks build/release build/windows build/web
 
 package:
 	$(DEPS) package
 	cmake --workflow --preset deb
 	@ls build/release/*.deb
 
-# The fairness report of the draws of both builds, 10^6 games of each kind:
-# build/audit/linux/index.html and build/audit/windows/index.html.
+# The fairness report of the draws of the three builds, 10^6 games of each
+# kind: build/audit/linux/index.html, build/audit/windows/index.html and
+# build/audit/web/index.html.
 audit:
 	$(DEPS) audit
 	cmake --preset release
 	cmake --build --preset release
 	cmake --preset windows
 	cmake --build --preset windows --target drawmate-sample-games
-	scripts/audit-builds build/release build/windows build/audit
+	cmake --preset web
+	cmake --build --preset web --target drawmate-sample-games
+	scripts/audit-builds build/release build/windows build/web build/audit
 
 clean:
 	rm -rf build

@@ -38,6 +38,13 @@ RATIOS = [
      "start-up/minimal_controls_window.exe", "peak_mib"),
     ("audit peak memory, 10^7 / 10^5 games (target 1)", "audit/1e+07 games of each kind",
      "audit/1e+05 games of each kind", "peak_mib"),
+    # The page in Chromium against a static copy of itself and plain divs.
+    ("web load to window painted / static page (target 1.25)", "web/load to window painted",
+     "web/load to window painted, static page", "real_time"),
+    ("web load to ready for input / static page (target 1.25)", "web/load to ready for input",
+     "web/load to ready for input, static page", "real_time"),
+    ("web 20 games + Clear / 20 divs (target 1.5)", "web/20 games + Clear",
+     "web/20 divs added and removed", "real_time"),
 ]
 
 # The memory that a program keeps per 100 runs of one task, once warmed up

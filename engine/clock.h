@@ -15,7 +15,7 @@ class Clock {
 };
 
 // The real-time system clock in nanoseconds since 1970, at the system's full
-// resolution (1 ns on Linux, 100 ns on Windows).
+// resolution (1 ns on Linux, 100 ns on Windows, 100 us in Chromium's pages).
 class SystemClock final : public Clock {
  public:
   std::uint64_t Nanoseconds() override { return Now(); }

@@ -45,8 +45,11 @@ static_assert([] {
 }());
 
 // The most numbers any game holds: what a PickSet has room for.
-inline constexpr std::int16_t kMaxPickCount =
-    std::ranges::max(kGameRules, {}, &GameRule::count).count;
+inline constexpr std::int16_t kMaxPickCount = [] {
+  std::int16_t most = 0;
+  for (const GameRule& rule : kGameRules) most = std::max(most, rule.count);
+  return most;
+}();
 
 // The widest range of numbers any game draws from.
 inline constexpr std::int16_t kMaxSpan = [] {

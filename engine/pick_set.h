@@ -49,7 +49,9 @@ class PickNumbers {
   }
 
   friend bool operator==(const PickNumbers& a, const PickNumbers& b) {
-    return std::ranges::equal(a.view(), b.view());
+    const auto a_numbers = a.view();
+    const auto b_numbers = b.view();
+    return std::equal(a_numbers.begin(), a_numbers.end(), b_numbers.begin(), b_numbers.end());
   }
 
  private:

@@ -11,6 +11,7 @@ declare -A sets=(
   ["make test"]="test windows"
   ["make lint"]="lint"
   ["make windows"]="windows"
+  ["make web"]="web"
   ["make package"]="package"
   ["make bench"]="bench"
   ["make audit"]="audit"

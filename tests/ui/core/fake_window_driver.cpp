@@ -112,7 +112,7 @@ class FakeWindowDriver final : public WindowDriver {
   std::string ClipboardText() override { return toolkit_.clipboard; }
   std::string LineEnd() override { return "\n"; }
   int MaxID() override { return handlers_.MaxID; }
-  const PrintJob& Job() override { return handlers_.printJob(); }
+  const PrintDocument& JobDocument() override { return handlers_.printJob().document(); }
 
  private:
   // A press that has reached the control: an option is selected by it, a

@@ -630,7 +630,7 @@ std::string FindingsAfter(const Step& step, const Before& before, WindowDriver& 
     f.Expect(focus == e.focus,
              std::string("the focus is on ") + (focus ? DesignOf(*focus).name : "no control"));
   }
-  if (e.holding) f.Expect(d.Job().document().holding() == *e.holding, "the print document's hold");
+  if (e.holding) f.Expect(d.JobDocument().holding() == *e.holding, "the print document's hold");
   if (e.printed_as_shown) CheckPrinted(d, world.printer, f);
   if (e.as_designed) CheckDesign(d, f);
   if (e.unchanged) f.Expect(SightOf(d) == before.sight, "what the window shows changed");
@@ -774,7 +774,7 @@ TEST_P(WindowConformance, Holds) {
     Before before;
     if (!window_gone) {
       before.sight = SightOf(*driver);
-      if (driver->Job().document().holding()) before.held = driver->Job().document().held();
+      if (driver->JobDocument().holding()) before.held = driver->JobDocument().held();
     }
     Do(step.action, *driver, world);
     window_gone = window_gone || step.action.kind == Action::Kind::kClose;

@@ -124,7 +124,7 @@ class WindowDriver {
 
   // The handlers behind the window.
   virtual int MaxID() = 0;
-  virtual const PrintJob& Job() = 0;
+  virtual const PrintDocument& JobDocument() = 0;  // the print job's document
 };
 
 // Each toolkit's suite defines it: its window in `world`, shown and active.

@@ -125,7 +125,7 @@ class QtWindowDriver final : public WindowDriver {
   }
   std::string LineEnd() override { return "\n"; }
   int MaxID() override { return window_->MaxID; }
-  const PrintJob& Job() override { return window_->printJob(); }
+  const PrintDocument& JobDocument() override { return window_->printJob().document(); }
 
  private:
   // Runs what the user does, closing with OK the message box it opens.

@@ -114,7 +114,7 @@ class Win32WindowDriver final : public WindowDriver {
   std::string ClipboardText() override { return testing::ClipboardText(); }
   std::string LineEnd() override { return "\r\n"; }
   int MaxID() override { return window_.form().MaxID; }
-  const PrintJob& Job() override { return window_.form().printJob(); }
+  const PrintDocument& JobDocument() override { return window_.form().printJob().document(); }
 
  private:
   // Runs what the user does through the dialog loop, closing with OK the

@@ -1,0 +1,378 @@
+// The page's side of the window: the DOM elements of the controls, menus and
+// message box, and the user's input turned into the window's notifications.
+// The program calls the functions below; each notification goes to the one
+// export _drawmate_notify(event, argument), which runs the window's handlers.
+// The state of the window lives in the program: the page shows it.
+
+mergeInto(LibraryManager.library, {
+  $DM: {
+    // The events of _drawmate_notify, as ui/web/page_events.h numbers them.
+    CLICK: 1, MENU: 2, CHANGE: 3, SCROLL: 4, COPY: 5, COUNT_KEY: 6, TERMINATE: 7, REFIT: 8,
+    host: null,
+    client: null,
+    menuBar: null,
+    notice: null,
+    controls: {},       // name -> element: the controls and the rows
+    kinds: {},          // name -> the control's kind
+    controlIds: {},     // name -> its ControlId, for CLICK
+    menuIds: {},        // name -> its MenuId, for MENU
+    menuItems: {},      // name -> the menu item's element
+    accessKeys: {},     // key -> the control's name
+    boxOpen: false,     // a message box waits for its OK
+    ended: false,       // the program has ended: nothing more runs
+    copied: null,       // what the program last put on the clipboard
+    refitAfterBox: false,  // the viewport changed while a box was open
+
+    el: function(tag, attributes, parent) {
+      var e = document.createElement(tag);
+      for (var a in attributes) e.setAttribute(a, attributes[a]);
+      if (parent) parent.appendChild(e);
+      return e;
+    },
+
+    // A caption with its access key marked: "Do &Quick Picks" shows an
+    // underlined Q. Returns the key, lower case, or "".
+    fillCaption: function(e, caption) {
+      e.textContent = '';
+      var key = '';
+      for (var i = 0; i < caption.length; ++i) {
+        var c = caption[i];
+        if (c === '&' && i + 1 < caption.length) {
+          c = caption[++i];
+          if (c !== '&' && !key) {
+            key = c.toLowerCase();
+            var u = document.createElement('u');
+            u.textContent = c;
+            e.appendChild(u);
+            continue;
+          }
+        }
+        e.appendChild(document.createTextNode(c));
+      }
+      return key;
+    },
+
+    notify: function(event, argument) {
+      if (DM.ended || DM.boxOpen) return;  // input waits for no one while a box is open
+      try {
+        _drawmate_notify(event, argument);
+      } catch (e) {
+        // Exit ends the program by unwinding out of the handler: nothing more runs.
+        if (!(e && e.name === 'ExitStatus') && e !== 'unwind') throw e;
+      }
+    },
+
+    // A control's place in twips: kept on the element too, as its Left and Top.
+    place: function(e, left, top, width, height) {
+      e.dataset.left = left;
+      e.dataset.top = top;
+      e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
+      e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
+      e.style.width = 'calc(var(--ppt) * ' + width + 'px)';
+      e.style.height = 'calc(var(--ppt) * ' + height + 'px)';
+    },
+
+    isEnabled: function(e) {
+      return !(e.disabled || e.getAttribute('aria-disabled') === 'true');
+    },
+
+    // What a control's text needs, in CSS pixels, measured on a copy of it.
+    measure: function(name, text) {
+      var e = DM.controls[name], box = e.placeBox || e, probe;
+      if (box.tagName === 'TEXTAREA') {
+        // A text box's text, in its font and padding, on one line.
+        probe = document.createElement('div');
+        probe.className = box.className;
+        probe.textContent = box.value;
+      } else {
+        probe = box.cloneNode(true);
+      }
+      probe.removeAttribute('id');
+      probe.querySelectorAll('[id]').forEach(function(c) { c.removeAttribute('id'); });
+      // A copy of a selected option must not join the group, or it takes the selection.
+      probe.querySelectorAll('input').forEach(function(i) { i.removeAttribute('name'); });
+      probe.hidden = false;
+      probe.classList.add('measuring');
+      probe.setAttribute('aria-hidden', 'true');
+      if (text) probe.textContent = text;
+      DM.client.appendChild(probe);
+      var r = probe.getBoundingClientRect();
+      var size = {width: Math.ceil(r.width), height: Math.ceil(r.height)};
+      probe.remove();
+      return size;
+    }
+  },
+
+  dm_create_window__deps: ['$DM', '$DMKeys', '$DMMenus'],
+  dm_create_window: function(host_id, caption) {
+    var host = document.getElementById(UTF8ToString(host_id));
+    host.textContent = '';
+    DM.host = host;
+    host.classList.add('window');
+    host.setAttribute('aria-label', UTF8ToString(caption));
+    DM.el('h1', {'class': 'caption', 'id': 'caption'}, host).textContent = UTF8ToString(caption);
+    DM.menuBar = DM.el('div', {'role': 'menubar', 'id': 'menuBar',
+                              'aria-label': UTF8ToString(caption)}, host);
+    DM.client = DM.el('div', {'id': 'clientArea', 'class': 'client'}, host);
+    DM.notice = DM.el('div', {'id': 'gamesNotice', 'role': 'status', 'class': 'notice'}, host);
+    // Where the focus goes back to when the menus close: the control that had it.
+    document.addEventListener('focusin', function(e) {
+      if (DM.client.contains(e.target)) DMMenus.focusBeforeMenu = e.target;
+    });
+    document.addEventListener('keydown', DMKeys.windowKey);
+    document.addEventListener('keyup', DMKeys.windowKeyUp);
+    document.addEventListener('copy', function(e) {
+      var text = DMKeys.pendingCopy;
+      if (text === null) {
+        // The browser's own Copy, from its menu: the games, unless the user chose text.
+        if (DM.ended || DM.boxOpen || DMKeys.hasSelection()) return;
+        text = DMKeys.gamesText();
+      }
+      if (text === null) return;
+      e.clipboardData.setData('text/plain', text);
+      e.preventDefault();
+    });
+    document.addEventListener('mousedown', function(e) {
+      if (DMMenus.openMenu && !DM.menuBar.contains(e.target)) DMMenus.closeMenus(false);
+    });
+    // A page kept to come back to keeps its window; one let go ends it.
+    window.addEventListener('pagehide', function(e) {
+      if (!e.persisted) DM.notify(DM.TERMINATE, 0);
+    });
+    window.addEventListener('resize', function() {
+      if (DM.boxOpen) DM.refitAfterBox = true; else DM.notify(DM.REFIT, 0);
+    });
+  },
+
+  dm_create_control__deps: ['$DM', '$DMScrollBar'],
+  dm_create_control: function(id, name_ptr, kind, caption_ptr, left, top, width, height, flags) {
+    var name = UTF8ToString(name_ptr), caption = UTF8ToString(caption_ptr);
+    // Kinds as ControlKind numbers them; flags as ui/web/page_events.h does.
+    var e;
+    if (kind === 0) {
+      e = DM.el('button', {'type': 'button', 'class': 'command'}, DM.client);
+      e.addEventListener('click', function() { DM.notify(DM.CLICK, id); });
+    } else if (kind === 1) {
+      var box = DM.el('label', {'class': 'option', 'id': name + 'Box'}, DM.client);
+      e = DM.el('input', {'type': 'radio', 'name': 'game', 'tabindex': '-1'}, box);
+      var text = DM.el('span', {}, box);
+      e.placeBox = box;
+      e.captionElement = text;
+    } else if (kind === 2) {
+      e = DM.el('div', {'class': 'label'}, DM.client);
+      // One piece of text in the flex box, so that its name reads as written.
+      e.captionElement = DM.el('span', {}, e);
+    } else if (kind === 3) {
+      e = DM.el('textarea', {'class': 'textbox', 'readonly': '', 'tabindex': '-1', 'rows': '1'},
+                DM.client);
+    } else {
+      e = DM.el('div', {'class': 'scrollbar'}, DM.client);
+      DMScrollBar.make(e);
+    }
+    e.id = name;
+    DM.controls[name] = e;
+    DM.kinds[name] = kind;
+    DM.controlIds[name] = id;
+    var styled = e.placeBox || e;
+    if (flags & 1) styled.classList.add('white');
+    if (flags & 2) styled.classList.add('black');
+    if (flags & 4) styled.classList.add('centred');
+    if (flags & 8) styled.classList.add('border');
+    if (flags & 16) styled.classList.add('readable');
+    if (flags & 32) { if (kind === 1) e.checked = true; }
+    DM.place(e.placeBox || e, left, top, width, height);
+    var key = kind === 3 || kind === 4 ? '' : DM.fillCaption(e.captionElement || e, caption);
+    if (kind === 3) e.value = caption;
+    if (key) {
+      DM.accessKeys[key] = name;
+      if (kind !== 2) e.setAttribute('aria-keyshortcuts', 'Alt+' + key.toUpperCase());
+    }
+  },
+
+  dm_set_named_by__deps: ['$DM'],
+  dm_set_named_by: function(name_ptr, by_ptr) {
+    var e = DM.controls[UTF8ToString(name_ptr)], by = UTF8ToString(by_ptr);
+    e.setAttribute('aria-labelledby', by);
+    if (e.getAttribute('role') === 'scrollbar') {
+      e.setAttribute('aria-controls', 'txtHowMany');
+      DM.controls[by].setAttribute('aria-keyshortcuts', 'Alt+M');
+    }
+  },
+
+  dm_set_enabled__deps: ['$DM'],
+  dm_set_enabled: function(name_ptr, enabled) {
+    var name = UTF8ToString(name_ptr), e = DM.controls[name], kind = DM.kinds[name];
+    if (kind === 0 || kind === 1 || kind === 3) {
+      e.disabled = !enabled;
+    } else if (kind === 4) {
+      e.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+    }
+    if (kind === 1) e.placeBox.classList.toggle('disabled', !enabled);
+    e.classList.toggle('disabled', !enabled);
+  },
+
+  dm_set_visible__deps: ['$DM'],
+  dm_set_visible: function(name_ptr, visible) {
+    var e = DM.controls[UTF8ToString(name_ptr)];
+    (e.placeBox || e).hidden = !visible;
+  },
+
+  dm_set_caption__deps: ['$DM'],
+  dm_set_caption: function(name_ptr, caption_ptr) {
+    var name = UTF8ToString(name_ptr), e = DM.controls[name], caption = UTF8ToString(caption_ptr);
+    if (DM.kinds[name] === 3) {
+      e.value = caption;
+    } else if (DM.kinds[name] === 2) {
+      e.textContent = caption;  // a label's caption is its text: no access key on a row
+    } else {
+      DM.fillCaption(e.captionElement || e, caption);
+    }
+  },
+
+  dm_set_place__deps: ['$DM'],
+  dm_set_place: function(name_ptr, left, top) {
+    var e = DM.controls[UTF8ToString(name_ptr)];
+    e.dataset.left = left;
+    e.dataset.top = top;
+    e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
+    e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
+  },
+
+  dm_value__deps: ['$DM'],
+  dm_value: function(name_ptr) {
+    var name = UTF8ToString(name_ptr), e = DM.controls[name];
+    if (DM.kinds[name] === 1) return e.checked ? 1 : 0;
+    if (DM.kinds[name] === 4) return +e.getAttribute('aria-valuenow');
+    return 0;
+  },
+
+  dm_set_focus__deps: ['$DM'],
+  dm_set_focus: function(name_ptr) { DM.controls[UTF8ToString(name_ptr)].focus(); },
+
+  dm_load_row__deps: ['$DM'],
+  dm_load_row: function(k) {
+    var model = DM.controls.lblSet;
+    var row = model.cloneNode(true);
+    row.id = 'lblSet_' + k;
+    row.hidden = true;
+    model.parentNode.appendChild(row);
+    DM.controls[row.id] = row;
+    DM.kinds[row.id] = 2;
+  },
+
+  dm_unload_row__deps: ['$DM'],
+  dm_unload_row: function(k) {
+    var name = 'lblSet_' + k;
+    DM.controls[name].remove();
+    delete DM.controls[name];
+    delete DM.kinds[name];
+  },
+
+  // The message box: modal, its title, prompt and OK; the handler that opened
+  // it goes on once the user has closed it.
+  dm_show_message__deps: ['$DM', '$Asyncify'],
+  dm_show_message__sig: 'viii',
+  dm_show_message: function(prompt_ptr, title_ptr, warning) {
+    var prompt = UTF8ToString(prompt_ptr), title = UTF8ToString(title_ptr);
+    return Asyncify.handleSleep(function(wakeUp) {
+      var focused = document.activeElement;
+      var box = DM.el('dialog', {'id': 'messageBox', 'class': warning ? 'warning' : 'information',
+                                 'aria-labelledby': 'messageTitle',
+                                 'aria-describedby': 'messagePrompt'}, DM.host);
+      var head = DM.el('div', {'class': 'title', 'id': 'messageTitle'}, box);
+      head.textContent = title;
+      var body = DM.el('div', {'class': 'body'}, box);
+      DM.el('span', {'class': 'icon', 'aria-hidden': 'true'}, body).textContent =
+          warning ? '!' : 'i';
+      var text = DM.el('p', {'id': 'messagePrompt'}, body);
+      text.textContent = prompt;
+      var buttons = DM.el('div', {'class': 'buttons'}, box);
+      var ok = DM.el('button', {'id': 'messageOk', 'type': 'button'}, buttons);
+      ok.textContent = 'OK';
+      ok.addEventListener('click', function() { box.close(); });
+      DM.boxOpen = true;
+      box.addEventListener('close', function() {
+        box.remove();
+        DM.boxOpen = false;
+        if (focused && document.contains(focused)) focused.focus();
+        wakeUp();
+        if (DM.refitAfterBox && !DM.boxOpen) {
+          DM.refitAfterBox = false;
+          DM.notify(DM.REFIT, 0);
+        }
+      });
+      box.showModal();
+      ok.focus();
+    });
+  },
+
+  dm_set_busy__deps: ['$DM'],
+  dm_set_busy: function(busy) { DM.host.classList.toggle('busy', !!busy); },
+
+  dm_set_clipboard__deps: ['$DM'],
+  dm_set_clipboard: function(text_ptr) { DM.copied = UTF8ToString(text_ptr); },
+
+  dm_announce__deps: ['$DM'],
+  dm_announce: function(text_ptr) { DM.notice.textContent = UTF8ToString(text_ptr); },
+
+  // The viewport, in CSS pixels: the page's screen.
+  dm_viewport_width: function() { return document.documentElement.clientWidth; },
+  dm_viewport_height: function() { return document.documentElement.clientHeight; },
+
+  // The window's outer size, its frame, title and menu bar included.
+  dm_window_width__deps: ['$DM'],
+  dm_window_width: function() { return DM.host.getBoundingClientRect().width; },
+  dm_window_height__deps: ['$DM'],
+  dm_window_height: function() { return DM.host.getBoundingClientRect().height; },
+
+  // What the text of control `name` needs at the font it shows now, in CSS
+  // pixels: `text` in its place, or its own caption when `text` is empty.
+  dm_needed_width__deps: ['$DM'],
+  dm_needed_width: function(name_ptr, text_ptr) {
+    return DM.measure(UTF8ToString(name_ptr), UTF8ToString(text_ptr)).width;
+  },
+  dm_needed_height__deps: ['$DM'],
+  dm_needed_height: function(name_ptr, text_ptr) {
+    return DM.measure(UTF8ToString(name_ptr), UTF8ToString(text_ptr)).height;
+  },
+
+  // Lays the window out at `ppt` CSS pixels to the twip, its text at
+  // `font_scale` times the page's own size; `column` stands the controls in
+  // one column, in the order a user works, for a phone held upright.
+  dm_lay_out__deps: ['$DM'],
+  dm_lay_out: function(ppt, font_scale, column) {
+    DM.host.style.setProperty('--ppt', ppt);
+    DM.host.style.setProperty('--font-scale', font_scale);
+    DM.host.classList.toggle('column', !!column);
+    // The bars above the client area in whole pixels, as a window's frame is.
+    [DM.host.querySelector('.caption'), DM.menuBar].forEach(function(bar) {
+      bar.style.height = '';
+      bar.style.height = Math.ceil(bar.getBoundingClientRect().height) + 'px';
+    });
+  },
+
+  // Where Form_Load puts the window, in CSS pixels from the viewport's corner.
+  dm_place_window__deps: ['$DM'],
+  dm_place_window: function(left, top) {
+    DM.host.style.left = left + 'px';
+    DM.host.style.top = top + 'px';
+  },
+
+  dm_end_program__deps: ['$DM', '$DMMenus'],
+  dm_end_program: function() {
+    DM.ended = true;
+    DMMenus.closeMenus(false);
+    var ended = document.getElementById('ended');
+    DM.host.hidden = true;
+    if (ended) {
+      ended.hidden = false;
+      var again = ended.querySelector('a, button');
+      if (again) again.focus();
+    }
+    // An installed app's window goes away; a browser tab refuses and stays.
+    if (window.matchMedia && (window.matchMedia('(display-mode: standalone)').matches ||
+                              window.matchMedia('(display-mode: minimal-ui)').matches)) {
+      window.close();
+    }
+  },
+});
