@@ -64,10 +64,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // A control's place in twips: kept on the element too, as its Left and Top.
+    // A control's place and size in twips, at the window's --ppt.
     place: function(e, left, top, width, height) {
-      e.dataset.left = left;
-      e.dataset.top = top;
       e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
       e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
       e.style.width = 'calc(var(--ppt) * ' + width + 'px)';
@@ -234,8 +232,6 @@ mergeInto(LibraryManager.library, {
   dm_set_place__deps: ['$DM'],
   dm_set_place: function(name_ptr, left, top) {
     var e = DM.controls[UTF8ToString(name_ptr)];
-    e.dataset.left = left;
-    e.dataset.top = top;
     e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
     e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
   },
