@@ -6,7 +6,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -42,7 +41,8 @@ class Desktop:
         os.close(write)
         with os.fdopen(read) as f:
             self.name = ":" + f.readline().strip()
-        self.manager = subprocess.Popen(["/usr/bin/openbox"], env=dict(os.environ, DISPLAY=self.name),
+        self.manager = subprocess.Popen(["/usr/bin/openbox"],
+                                        env=dict(os.environ, DISPLAY=self.name),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
@@ -79,7 +79,8 @@ class ScreenReaderTest(unittest.TestCase):
                        XDG_CACHE_HOME=os.path.join(home, "cache"))
             run = subprocess.run(
                 ["/usr/bin/dbus-run-session", "--", "/usr/bin/python3",
-                 os.path.join(HERE, "screen_reader_driver.py"), SITE, os.path.join(home, "orca.log")],
+                 os.path.join(HERE, "screen_reader_driver.py"), SITE,
+                 os.path.join(home, "orca.log")],
                 env=env, capture_output=True, text=True, timeout=240)
         self.assertEqual(run.returncode, 0, run.stderr + run.stdout)
         said, rows = {}, []

@@ -92,6 +92,14 @@ class HarnessTest(unittest.TestCase):
                 self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
         self.assertIn("/index.html", self.server.requests)
 
+    def test_what_a_page_says_as_its_tab_closes_is_kept(self):
+        page = self.browser.new_page()
+        page.navigate(self.server.url("index.html"))
+        page.evaluate("addEventListener('pagehide', () => console.debug('last words'))")
+        self.browser.close_page(page, wait=True)
+        said = [e["args"][0].get("value") for e in page.take_events("Runtime.consoleAPICalled")]
+        self.assertEqual(said, ["last words"])
+
     def test_an_error_in_the_page_is_reported(self):
         self.page.evaluate("setTimeout(() => { throw new Error('planted') }, 0)")
         self.page.settle()

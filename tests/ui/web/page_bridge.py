@@ -30,6 +30,7 @@ usage: page_bridge.py SITE_DIR PAGE
   world         -> calls ended, then each printed document
   quit
 """
+import json
 import os
 import sys
 
@@ -40,6 +41,13 @@ import chromium_page  # noqa: E402
 # What the test reads off the page, as a user sees it: a control's caption
 # with its access key marked by "&" (the underlined letter), its state.
 READER = r"""
+// A function of the test page's program (conformance_page.cpp), as the
+// runtime of each Emscripten release makes it reachable.
+window.drawmateHook = (name) => {
+  const hook = globalThis['_' + name] ||
+               (typeof Module !== 'undefined' ? Module['_' + name] : undefined);
+  return typeof hook === 'function' ? hook : undefined;
+};
 window.drawmateSeen = {
   design(name) {
     return document.getElementById(name);
@@ -143,7 +151,6 @@ def unescape(field):
 
 
 def js(value):
-    import json
     return json.dumps(value)
 
 
@@ -176,8 +183,7 @@ class Bridge:
         self.boxes, self.printed, self.calls, self.ended = [], [], 0, 0
         self.page.navigate(self.server.url(f"{self.page_path}?screen={width}x{height}"))
         # The window is there once the program's main has made it.
-        self.page.wait_for("typeof Module !== 'undefined' &&"
-                           " typeof Module._drawmate_test_max_id === 'function' &&"
+        self.page.wait_for("drawmateHook('drawmate_test_max_id') !== undefined &&"
                            " document.getElementById('cmdDoQuickPick') !== null")
         self.page.send("Page.bringToFront")
         self.settle()
@@ -259,7 +265,8 @@ class Bridge:
         track = self.page.box("#hsbHowMany .track")
         thumb = self.page.box("#hsbHowMany .thumb")
         low, high = self.page.evaluate(
-            "[+hsbHowMany.getAttribute('aria-valuemin'), +hsbHowMany.getAttribute('aria-valuemax')]")
+            "(bar => [+bar.getAttribute('aria-valuemin'), +bar.getAttribute('aria-valuemax')])"
+            "(document.getElementById('hsbHowMany'))")
         room = track[2] - thumb[2]
         # Where the thumb's centre stands at `value`, from where it was grabbed.
         x = track[0] + thumb[2] / 2 + room * (value - low) / (high - low)
@@ -300,7 +307,7 @@ class Bridge:
         self.page = None
 
     def refuse(self, reason=""):
-        self.hook(f"window.drawmateRefusal = {js(reason)}; Module._drawmate_test_refuse()")
+        self.hook(f"window.drawmateRefusal = {js(reason)}; drawmateHook('drawmate_test_refuse')()")
 
     # --- what the user sees --------------------------------------------------------
 
@@ -335,7 +342,8 @@ class Bridge:
         return [self.page.evaluate("navigator.clipboard.readText()", await_promise=True)]
 
     def window(self):
-        ratio, left, top = self.hook("UTF8ToString(Module._drawmate_test_window())").split(" ")
+        ratio, left, top = self.hook(
+            "UTF8ToString(drawmateHook('drawmate_test_window')())").split(" ")
         # The window as it stands on the page: its menu bar, client area and
         # frame, in twips at its ratio.
         width, height = self.page.evaluate(
@@ -344,10 +352,10 @@ class Bridge:
         return [ratio, left, top, width * float(ratio), height * float(ratio)]
 
     def max_id(self):
-        return [self.hook("Module._drawmate_test_max_id()")]
+        return [self.hook("drawmateHook('drawmate_test_max_id')()")]
 
     def job(self):
-        return [self.hook("UTF8ToString(Module._drawmate_test_job())")]
+        return [self.hook("UTF8ToString(drawmateHook('drawmate_test_job')())")]
 
     def world(self):
         if self.page is not None:

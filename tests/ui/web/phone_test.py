@@ -48,7 +48,8 @@ class PhoneTest(ProgramPageTest):
     def check_layout(self, page, what):
         seen = page.evaluate(CONTROLS)
         boxes, width = seen["boxes"], seen["width"]
-        self.assertLessEqual(seen["scrollWidth"], width, f"{what}: the page is wider than the screen")
+        self.assertLessEqual(seen["scrollWidth"], width,
+                             f"{what}: the page is wider than the screen")
         for name, box in boxes.items():
             self.assertGreaterEqual(box["left"], 0, f"{what}: {name} starts left of the screen")
             self.assertLessEqual(box["right"], width, f"{what}: {name} passes the screen's right")

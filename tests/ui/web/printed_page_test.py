@@ -2,9 +2,10 @@
 printed to PDF as the browser prints it (its print call recorded instead of
 the dialog), read back word by word with pdftotext -bbox. The page must match
 the desktop's printed page: letter paper with no margin of the browser's, the
-header one inch in from the left and the top, a 12 point fixed-pitch font at ten characters to the inch, each
-text at its print column, an empty line after the header and after each game;
-and the job goes by its name while the browser prints."""
+header one inch in from the left and the top, a 12 point fixed-pitch font at
+ten characters to the inch, each text at its print column, an empty line after
+the header and after each game; and the job goes by its name while the browser
+prints."""
 import html
 import os
 import re
