@@ -83,13 +83,14 @@ void frmLotto::CreateMenus() {
 double frmLotto::TwipsPerPixelTextNeeds() const {
   auto needs = [](ControlId id, const std::string& text) {
     const ControlDesign& design = DesignOf(id);
-    const int width = std::max(1, dm_needed_width(design.name, text.c_str()));
-    const int height = std::max(1, dm_needed_height(design.name, text.c_str()));
-    return std::min(double(design.place.width) / width, double(design.place.height) / height);
+    int width = 0, height = 0;
+    dm_needed_size(design.name, text.c_str(), &width, &height);
+    return std::min(double(design.place.width) / std::max(1, width),
+                    double(design.place.height) / std::max(1, height));
   };
   auto width_in = [](ControlId id) -> TextWidth {
     return [name = DesignOf(id).name](const std::string& text) {
-      return dm_needed_width(name, text.c_str());
+      return dm_text_width(name, text.c_str());
     };
   };
   double ratio = needs(ControlId::txtHowMany, WidestCount(width_in(ControlId::txtHowMany)));

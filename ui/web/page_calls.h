@@ -40,8 +40,8 @@ int dm_viewport_height();
 // The window's outer size in CSS pixels: its frame, title bar and menu bar included.
 double dm_window_width();
 double dm_window_height();
-int dm_needed_width(const char* name, const char* text);
-int dm_needed_height(const char* name, const char* text);
+void dm_needed_size(const char* name, const char* text, int* width, int* height);
+int dm_text_width(const char* name, const char* text);  // in 64ths of a CSS pixel
 void dm_lay_out(double pixels_per_twip, double font_scale, int column);
 void dm_place_window(double left_px, double top_px);
 

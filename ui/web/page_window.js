@@ -22,6 +22,8 @@ mergeInto(LibraryManager.library, {
     ended: false,       // the program has ended: nothing more runs
     copied: null,       // what the program last put on the clipboard
     refitAfterBox: false,  // the viewport changed while a box was open
+    fonts: {},          // name -> the font its text is measured in
+    measuring: null,    // a canvas's context that measures text
 
     el: function(tag, attributes, parent) {
       var e = document.createElement(tag);
@@ -62,10 +64,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // A control's place in twips: kept on the element too, as its Left and Top.
+    // A control's place and size in twips, at the window's --ppt.
     place: function(e, left, top, width, height) {
-      e.dataset.left = left;
-      e.dataset.top = top;
       e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
       e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
       e.style.width = 'calc(var(--ppt) * ' + width + 'px)';
@@ -232,8 +232,6 @@ mergeInto(LibraryManager.library, {
   dm_set_place__deps: ['$DM'],
   dm_set_place: function(name_ptr, left, top) {
     var e = DM.controls[UTF8ToString(name_ptr)];
-    e.dataset.left = left;
-    e.dataset.top = top;
     e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
     e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
   },
@@ -247,12 +245,17 @@ mergeInto(LibraryManager.library, {
   },
 
   dm_set_focus__deps: ['$DM'],
-  dm_set_focus: function(name_ptr) { DM.controls[UTF8ToString(name_ptr)].focus(); },
+  // The window fits the viewport, so the focus need not scroll it into view, and
+  // not asking saves a layout; a column on a phone may need the scroll.
+  dm_set_focus: function(name_ptr) {
+    DM.controls[UTF8ToString(name_ptr)].focus({preventScroll: !DM.host.classList.contains('column')});
+  },
 
   dm_load_row__deps: ['$DM'],
   dm_load_row: function(k) {
+    // A row's caption is its whole text, so the copy needs none of row 0's children.
     var model = DM.controls.lblSet;
-    var row = model.cloneNode(true);
+    var row = model.cloneNode(false);
     row.id = 'lblSet_' + k;
     row.hidden = true;
     model.parentNode.appendChild(row);
@@ -325,15 +328,27 @@ mergeInto(LibraryManager.library, {
   dm_window_height__deps: ['$DM'],
   dm_window_height: function() { return DM.host.getBoundingClientRect().height; },
 
-  // What the text of control `name` needs at the font it shows now, in CSS
+  // The size control `name` needs for its text at the font it shows now, in CSS
   // pixels: `text` in its place, or its own caption when `text` is empty.
-  dm_needed_width__deps: ['$DM'],
-  dm_needed_width: function(name_ptr, text_ptr) {
-    return DM.measure(UTF8ToString(name_ptr), UTF8ToString(text_ptr)).width;
+  dm_needed_size__deps: ['$DM'],
+  dm_needed_size: function(name_ptr, text_ptr, width_ptr, height_ptr) {
+    var size = DM.measure(UTF8ToString(name_ptr), UTF8ToString(text_ptr));
+    HEAP32[width_ptr >> 2] = size.width;
+    HEAP32[height_ptr >> 2] = size.height;
   },
-  dm_needed_height__deps: ['$DM'],
-  dm_needed_height: function(name_ptr, text_ptr) {
-    return DM.measure(UTF8ToString(name_ptr), UTF8ToString(text_ptr)).height;
+
+  // How wide `text` is in control `name`'s font, in 64ths of a CSS pixel: the
+  // font's own advance, with no layout, to tell which text is widest.
+  dm_text_width__deps: ['$DM'],
+  dm_text_width: function(name_ptr, text_ptr) {
+    var name = UTF8ToString(name_ptr);
+    if (!DM.measuring) DM.measuring = document.createElement('canvas').getContext('2d');
+    if (!DM.fonts[name]) {
+      var e = DM.controls[name], style = getComputedStyle(e.captionElement || e);
+      DM.fonts[name] = [style.fontStyle, style.fontWeight, style.fontSize, style.fontFamily].join(' ');
+    }
+    DM.measuring.font = DM.fonts[name];
+    return Math.round(DM.measuring.measureText(UTF8ToString(text_ptr)).width * 64);
   },
 
   // Lays the window out at `ppt` CSS pixels to the twip, its text at
@@ -343,6 +358,7 @@ mergeInto(LibraryManager.library, {
   dm_lay_out: function(ppt, font_scale, column) {
     DM.host.style.setProperty('--ppt', ppt);
     DM.host.style.setProperty('--font-scale', font_scale);
+    DM.fonts = {};  // the controls' fonts as they are measured from now on
     DM.host.classList.toggle('column', !!column);
     // The bars above the client area in whole pixels, as a window's frame is.
     [DM.host.querySelector('.caption'), DM.menuBar].forEach(function(bar) {

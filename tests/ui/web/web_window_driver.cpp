@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 #include "tests/ui/core/window_conformance.h"
 #include "tests/ui/web/held_document_text.h"
@@ -124,9 +123,7 @@ class WebWindowDriver final : public WindowDriver {
   void Click(ControlId id) override { Act({"click", NameOf(id)}); }
   void Choose(MenuId id) override { Act({"choose", DesignOf(id).name}); }
   void Arrow(int step) override { Act({"arrow", std::to_string(step)}); }
-  void Drag(int value) override {
-    if (Seen(ControlId::hsbHowMany).enabled) Act({"drag", std::to_string(value)});
-  }
+  void Drag(int value) override { Act({"drag", std::to_string(value)}); }
   void Release() override { Act({"release"}); }
   void Close() override { Act({"close"}); }
   void Press(Keystroke key) override {
