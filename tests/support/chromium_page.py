@@ -472,7 +472,10 @@ class Chromium:
             flags.insert(0, "--headless=new")
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # the browser's sandbox refuses to run as root
-        env = dict(os.environ, **self.environment)
+        # What the browser keeps beside its profile (its crash reports, its
+        # caches) goes into the throwaway folder too, not the user's home.
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self._profile, "config"),
+                   XDG_CACHE_HOME=os.path.join(self._profile, "cache"), **self.environment)
         self._log = open(os.path.join(self._profile, "browser.log"), "wb")
         self._process = subprocess.Popen([CHROMIUM, *flags, "about:blank"], env=env,
                                          stdin=subprocess.DEVNULL, stdout=self._log,

@@ -14,18 +14,34 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SITE = os.environ.get("DRAWMATE_WEB_SITE") or os.path.join(HERE, "..", "..", "..", "build", "web",
                                                             "site")
 TOOLS = ["/usr/bin/orca", "/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xprop",
-         "/usr/bin/dbus-run-session", "/usr/bin/chromium"]
+         "/usr/bin/dbus-run-session", "/usr/bin/chromium", "/usr/bin/pgrep"]
 
 
-def why_it_cannot_run():
+def own_processes():
+    """A command prefix that runs a command in a process namespace of its own,
+    where another reader of the same user (another test's) cannot be seen, or
+    None where the system allows none."""
+    prefix = ["/usr/bin/unshare", "--pid", "--fork", "--mount-proc"]
+    if os.geteuid() != 0:
+        prefix[1:1] = ["--user", "--map-root-user"]
+    try:
+        if subprocess.run(prefix + ["/bin/true"], capture_output=True, timeout=30).returncode == 0:
+            return prefix
+    except (OSError, subprocess.TimeoutExpired):
+        pass
+    return None
+
+
+def why_it_cannot_run(namespace):
     for tool in TOOLS:
         if not os.access(tool, os.X_OK):
             return f"{tool} is not installed (scripts/install-deps test)"
     if not os.path.exists(os.path.join(SITE, "index.html")):
         return f"no web site at {SITE} (make web builds it)"
-    # Orca keeps to one reader for each user, and the test must not end another.
-    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                      capture_output=True).returncode == 0:
+    # Orca stands down beside another Orca of the same user, and the test must
+    # not end that one; in a namespace of its own it sees none.
+    if namespace is None and subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                            capture_output=True).returncode == 0:
         return "another Orca of this user is running, and Orca keeps to one for each user"
     return None
 
@@ -62,7 +78,8 @@ class Desktop:
 
 class ScreenReaderTest(unittest.TestCase):
     def test_the_reader_says_the_choice_and_the_games_of_a_run(self):
-        reason = why_it_cannot_run()
+        namespace = own_processes()
+        reason = why_it_cannot_run(namespace)
         if reason:
             self.skipTest(reason)
         home = tempfile.mkdtemp(prefix="drawmate-reader-")
@@ -78,7 +95,7 @@ class ScreenReaderTest(unittest.TestCase):
                        XDG_DATA_HOME=os.path.join(home, "data"),
                        XDG_CACHE_HOME=os.path.join(home, "cache"))
             run = subprocess.run(
-                ["/usr/bin/dbus-run-session", "--", "/usr/bin/python3",
+                (namespace or []) + ["/usr/bin/dbus-run-session", "--", "/usr/bin/python3",
                  os.path.join(HERE, "screen_reader_driver.py"), SITE,
                  os.path.join(home, "orca.log")],
                 env=env, capture_output=True, text=True, timeout=240)
