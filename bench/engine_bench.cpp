@@ -43,10 +43,10 @@ BENCHMARK(BM_ReseedFromClock);
 // that the first value comes from, so that no step can start before the clock
 // is read, as in the draw; the new generator's check for the all-zero state
 // costs next to nothing. Left out, because they belong to how the draw makes
-// its numbers rather than to having six values at all: the reseed's mixing of
-// the reading into all four words, the redraws, turning each value into a
-// number of 1..49 and the check against the numbers already placed. A game
-// pays for those on top of this, and every game takes at least six values.
+// its numbers rather than to having six values at all: the reseed's spreading
+// of the reading's bits and its counter step, the redraws, turning each value
+// into a number of 1..49 and the check against the numbers already placed. A
+// game pays for those on top of this, and every game takes at least six values.
 void BM_LottoFloor_OneClockReadSixGeneratorSteps(benchmark::State& state) {
   SystemClock clock;
   Xoshiro256StarStar::State words = EntropySeed();

@@ -15,6 +15,9 @@ RATIOS = [
      "BM_LottoFloor_OneClockReadSixGeneratorSteps", "real_time"),
     ("20 games + Clear / 20 labels (target 2)", "BM_TwentyGamesThenClear/0",
      "BM_TwentyLabelsFloor", "real_time"),
+    ("20 games + Clear, 10,000 runs / 1,000 runs (steady 1)",
+     "BM_TwentyGamesThenClearAtFixedRuns/0/iterations:10000/repeats:3",
+     "BM_TwentyGamesThenClearAtFixedRuns/0/iterations:1000/repeats:3", "real_time"),
     ("start-up to drawn / text window (target 1.10)", "start-up/drawmate-zuvivad",
      "start-up/minimal_text_window", "real_time"),
     ("start-up CPU / text window (target 1.15)", "start-up/drawmate-zuvivad",
@@ -72,6 +75,8 @@ for name, b in medians.items():
     label = b.get("label", "")
     if "pdf_bytes" in b:
         label += f" pdf {b['pdf_bytes']:.0f} bytes"
+    if "client_objects" in b:
+        label += f", {b['client_objects']:.0f} objects in the client area at the end"
     print(f"  {name:<45} {b['real_time']:12.1f} {b['time_unit']}  {label}")
 print("ratios:")
 for label, a, b, figure in RATIOS:

@@ -1,6 +1,6 @@
 // xoshiro256**, written from its published description (Blackman and Vigna,
-// "Scrambled linear pseudorandom number generators", 2018), plus a keyed
-// absorb step that folds outside input into the state.
+// "Scrambled linear pseudorandom number generators", 2018), plus an absorb
+// step that folds outside input into the state.
 //
 //   Xoshiro256StarStar generator(EntropySeed());
 //   std::uint64_t word = generator.Next();
@@ -39,34 +39,23 @@ class Xoshiro256StarStar {
     return result;
   }
 
-  // Folds `input` into the state without discarding it: every word becomes a
-  // strong mix of itself and the input (each input bit reaches every bit of
-  // every word). For a fixed input the step is a
-  // bijection of the state, so two different states never meet; a counter of
-  // absorbs goes into the input as well, so the same input absorbed twice in a
-  // row (two reseeds within one clock tick) still gives two new states. The four
-  // words mix independently, so the CPU overlaps them.
+  // Folds `input` into the state without discarding it, with the least work
+  // that keeps each game apart. The input, times an odd constant (a bijection
+  // that carries each bit into every bit above it: the low bits, which a clock
+  // reading changes, reach the top bits that values are made from), goes by
+  // one exclusive or into the word that the next output is made from. So the
+  // very next value and, through the state, every value after depend on the
+  // input. Each absorb also adds that constant to another word, a counter of
+  // absorbs, so that absorbs of one input with nothing drawn between them
+  // still give a new state each time. The two steps are independent, so the
+  // CPU overlaps them.
   void Absorb(std::uint64_t input) {
-    absorbed_offset_ += kGolden;
-    const std::uint64_t key = input + absorbed_offset_;
-    State mixed_in;
-    for (std::size_t i = 0; i < s_.size(); ++i) mixed_in[i] = s_[i] ^ (key + i * kGolden);
-    // Mix64 is a bijection with Mix64(0) = 0, so the new state is all zero
-    // exactly when these four words are: known before the mixing ends.
-    const bool zero_state = IsAllZero(mixed_in);
-    for (std::size_t i = 0; i < s_.size(); ++i) s_[i] = Mix64(mixed_in[i]);
-    if (zero_state) s_[0] = kGolden;
+    s_[0] += kGolden;
+    s_[1] ^= input * kGolden;
+    AvoidZeroState();
   }
 
   const State& state() const { return s_; }
-
-  // The finaliser of SplitMix64 (Steele, Lea and Flood, 2014): a bijection of
-  // 64-bit words in which every input bit affects every output bit.
-  static constexpr std::uint64_t Mix64(std::uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-    return z ^ (z >> 31);
-  }
 
  private:
   static constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15u;
@@ -80,8 +69,6 @@ class Xoshiro256StarStar {
   }
 
   State s_;
-  // The number of absorbs so far times kGolden (mod 2^64), kept as that product.
-  std::uint64_t absorbed_offset_ = 0;
 };
 
 }  // namespace drawmate

@@ -54,7 +54,17 @@ struct ShownWindow {
     }
     // What the paint itself posted (a flush of the window's pixels).
     QCoreApplication::processEvents();
+    // The objects let go of meanwhile (a layout's finished animations among
+    // them), deleted as the program's running event loop deletes them: a
+    // benchmark outside any loop would otherwise keep them all, and each run
+    // would be slower than the one before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return counter.paints != before;
+  }
+
+  // The objects in the client area: the same after any number of runs.
+  double ClientObjects() const {
+    return static_cast<double>(window.centralWidget()->children().size());
   }
 
   LotteryRandomSource source;
@@ -74,9 +84,23 @@ void BM_TwentyGamesThenClear(benchmark::State& state) {
     window.cmdClear->click();
     if (!shown.Drawn()) state.SkipWithError("the window was never drawn after Clear");
   }
+  state.counters["client_objects"] = shown.ClientObjects();
   state.SetLabel(state.range(0) == 1 ? "printing on" : "printing off");
 }
 BENCHMARK(BM_TwentyGamesThenClear)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same at a fixed number of runs, 1,000 and 10,000: a figure that grew
+// with the runs would show here, and so would the objects left in the client
+// area. Three repetitions are enough to compare the two.
+void AtFixedRuns(benchmark::internal::Benchmark* b, benchmark::IterationCount runs) {
+  b->Name("BM_TwentyGamesThenClearAtFixedRuns")
+      ->Arg(0)
+      ->Iterations(runs)
+      ->Repetitions(3)
+      ->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_TwentyGamesThenClear)->Apply([](auto* b) { AtFixedRuns(b, 1000); });
+BENCHMARK(BM_TwentyGamesThenClear)->Apply([](auto* b) { AtFixedRuns(b, 10000); });
 
 // The floor: twenty plain labels with a row's text, where the rows go, made
 // and shown, the window drawn, then deleted and the window drawn again.

@@ -1,6 +1,6 @@
 // The draw gives the very games it gave before it was made faster: the whole
-// integer mapping against the floating-point one, and a long scripted run of
-// games against the draw as it was written then.
+// integer mapping against the floating-point one, a long scripted run of games
+// against the draw as it was written then, and a digest of that run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -60,9 +60,17 @@ TEST(DrawBitIdentityTest, ProgramSourceGivesTheGamesOfTheReferenceDraw) {
   }
 }
 
-// Recorded by running the scripted games through the draw before the integer
-// mapping and the draw compiled for the program's source came in.
-constexpr std::uint64_t kDigestOfScriptedGames = 0xb5066b17be518b1bu;
+// Recorded when the reseed became one multiplied exclusive or of the clock
+// reading and one added counter step, in place of mixing the reading into all
+// four words.
+// That change gives other games from the same seed and readings, and may:
+// nothing keeps games from one run to the next, and no file or peer depends on
+// them. Everything else this digest pins down (the integer mapping, the draw
+// compiled for the program's source) gave the same games as the draw before
+// it, under the reseed of its time; the reference draw above still checks
+// them game by game. Record it afresh only for a deliberate change of the
+// games, saying why here.
+constexpr std::uint64_t kDigestOfScriptedGames = 0x7f1a70288fa64708u;
 
 TEST(DrawBitIdentityTest, ScriptedGamesMatchTheRecordedDigest) {
   EXPECT_EQ(testing::ScriptedGamesDigest(kScriptedGames), kDigestOfScriptedGames);

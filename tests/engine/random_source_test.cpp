@@ -67,6 +67,38 @@ TEST(LotteryRandomSourceTest, ClockReadingTakesPartInTheReseed) {
   EXPECT_EQ(first_a, c.NextValue()) << "the same seed and clock must give the same sequence";
 }
 
+// A reseed moves the state by little, so every bit that a clock reading
+// changes in four years (the lowest 57) must still reach the first value after it,
+// at the 24 bits that numbers are made from, and the game after that.
+TEST(LotteryRandomSourceTest, EveryBitOfTheReadingChangesTheNextValueAndTheGameAfter) {
+  constexpr std::uint64_t kReading = 1'766'000'000'123'456'789u;
+  for (const Xoshiro256StarStar::State& seed : {kSeed, EntropySeed()}) {
+    FrozenClock base_clock(kReading);
+    LotteryRandomSource base(base_clock, seed);
+    base.ReseedFromClock();
+    const std::uint32_t base_value = base.NextBits24();
+    const PickSet base_later = DrawPickSet(GameKind::Lotto, base);
+    for (int bit = 0; bit < 57; ++bit) {
+      FrozenClock clock(kReading ^ (std::uint64_t{1} << bit));
+      LotteryRandomSource source(clock, seed);
+      source.ReseedFromClock();
+      EXPECT_NE(source.NextBits24(), base_value) << "bit " << bit;
+      // The next game reseeds from the same reading as the base; it still differs.
+      EXPECT_NE(DrawPickSet(GameKind::Lotto, source), base_later) << "bit " << bit;
+    }
+  }
+}
+
+TEST(Xoshiro256StarStarTest, AnAbsorbNeverLeavesTheZeroState) {
+  // The one state that the absorb of 5 would turn into all zero: its counter
+  // step takes the first word to 0 and the reading cancels the second.
+  constexpr std::uint64_t kCounterStep = 0x9e3779b97f4a7c15u;
+  Xoshiro256StarStar generator(Xoshiro256StarStar::State{0 - kCounterStep, 5, 0, 0});
+  generator.Absorb(5);
+  EXPECT_NE(generator.state(), (Xoshiro256StarStar::State{}));
+  EXPECT_NE(generator.Next() | generator.Next() | generator.Next(), 0u);
+}
+
 TEST(LotteryRandomSourceTest, StartingStateComesFromTheOperatingSystem) {
   const auto first = EntropySeed(), second = EntropySeed();
   EXPECT_NE(first, second);

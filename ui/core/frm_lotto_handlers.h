@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ class FrmLottoHandlers {
 
   bool IsPrintingOn() { return toolkit_.Find(MenuId::mnuPrintOn).Checked(); }
   const PrintJob& printJob() const { return print_job_; }
+  // The games of the rows on show, row 0 first.
+  std::span<const PickSet> GamesOnShow() const { return games_on_show_; }
 
   // Notifications of the window.
   void Form_Load();

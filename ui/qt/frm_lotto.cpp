@@ -370,9 +370,8 @@ void frmLotto::ConnectNotifications() {
   }
   // After the handlers, which leave the focus on Print or Clear.
   auto* notice = new GamesNotice(this);  // not among the client area's controls
-  connect(cmdDoQuickPick, &QAbstractButton::clicked, notice, [this, notice] {
-    notice->Tell(std::span(lblSet).first(static_cast<std::size_t>(MaxID)));
-  });
+  connect(cmdDoQuickPick, &QAbstractButton::clicked, notice,
+          [f, notice] { notice->Tell(f->GamesOnShow()); });
   connect(cmdClear, &QAbstractButton::clicked, notice, &GamesNotice::Withdraw);
   // Whatever set it (the user, or an assistive tool's action or value, which
   // Qt may hand to a disabled control), the handlers hear of every change.

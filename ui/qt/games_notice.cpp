@@ -7,53 +7,82 @@ namespace drawmate {
 
 namespace {
 
-QAccessibleInterface* NoticeAccessible(const QString& /*class_name*/, QObject* object) {
+// The notice as a reader sees it: a notification that says the games, on
+// show while it has something to say.
+class NoticeAccessible final : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(GamesNotice* notice)
+      : QAccessibleWidget(notice, QAccessible::Notification), notice_(notice) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return notice_->Told();
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = s.offscreen = notice_->Told().isEmpty();
+    return s;
+  }
+
+ private:
+  GamesNotice* notice_;
+};
+
+QAccessibleInterface* NoticeAccessibleFor(const QString& /*class_name*/, QObject* object) {
   auto* notice = dynamic_cast<GamesNotice*>(object);
   if (!notice) return nullptr;
-  return new QAccessibleWidget(notice, QAccessible::Notification);
+  return new NoticeAccessible(notice);
 }
 
-// " 7  -  23  -  41" as it is spoken: "7, 23, 41".
-QString SpokenNumbers(const QString& caption) {
-  QStringList numbers = caption.split(QLatin1Char('-'), Qt::SkipEmptyParts);
-  for (QString& number : numbers) number = number.trimmed();
-  return numbers.join(QStringLiteral(", "));
+void Raise(GamesNotice* notice, QAccessible::Event type) {
+  QAccessibleEvent event(notice, type);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace
 
 GamesNotice::GamesNotice(QWidget* parent) : QWidget(parent) {
   static const bool installed = [] {
-    QAccessible::installFactory(NoticeAccessible);
+    QAccessible::installFactory(NoticeAccessibleFor);
     return true;
   }();
   (void)installed;
   setObjectName(QStringLiteral("gamesNotice"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  setGeometry(0, 0, 1, 1);  // draws nothing; a reader asks where it is
+  setGeometry(0, 0, 1, 1);  // a reader asks where it is
   hide();
 }
 
-QString GamesNotice::Spoken(std::span<QLabel* const> rows) {
-  QStringList games;
-  for (const QLabel* row : rows) {
-    // The row's own description says which game it is ("Game 1").
-    games << row->accessibleDescription() + QStringLiteral(": ") + SpokenNumbers(row->text()) +
-                 QLatin1Char('.');
+QString GamesNotice::Spoken(std::span<const PickSet> games) {
+  QString spoken;
+  int game_number = 0;
+  for (const PickSet& set : games) {
+    if (game_number > 0) spoken += QLatin1Char(' ');
+    spoken += QStringLiteral("Game ") + QString::number(++game_number) + QStringLiteral(": ");
+    bool first = true;
+    for (const std::int16_t n : set.numbers) {
+      if (!first) spoken += QStringLiteral(", ");
+      first = false;
+      spoken += QString::number(n);
+    }
+    spoken += QLatin1Char('.');
   }
-  return games.join(QLatin1Char(' '));
+  return spoken;
 }
 
-void GamesNotice::Tell(std::span<QLabel* const> rows) {
-  hide();
-  setAccessibleName(Spoken(rows));
-  if (!rows.empty()) show();  // showing is what the reader speaks
+void GamesNotice::Tell(std::span<const PickSet> games) {
+  Withdraw();
+  told_ = Spoken(games);
+  // Showing is what the reader speaks.
+  if (!told_.isEmpty()) Raise(this, QAccessible::ObjectShow);
 }
 
 void GamesNotice::Withdraw() {
-  hide();
-  setAccessibleName(QString());
+  if (told_.isEmpty()) return;
+  told_.clear();
+  Raise(this, QAccessible::ObjectHide);
 }
 
 }  // namespace drawmate

@@ -4,20 +4,27 @@
 // reader says only that button; the rows themselves are plain labels, which a
 // reader reads only when asked.
 //
-// The notice is an accessible notification that shows when the run ends and
-// hides on Clear; screen readers speak a notification as it shows, whatever
-// has the focus. An announcement event would say the same, but the toolkit
-// has it only from Qt 6.8 and Orca listens to it only from version 45, while
-// a notification is spoken by every version on Debian 12 and 13 alike.
+// The notice is an accessible notification that shows to the reader when the
+// run ends and hides on Clear; screen readers speak a notification as it
+// shows, whatever has the focus. An announcement event would say the same,
+// but the toolkit has it only from Qt 6.8 and Orca listens to it only from
+// version 45, while a notification is spoken by every version on Debian 12
+// and 13 alike.
+//
+// The widget itself is never shown: showing or hiding a child of the main
+// window would lay the whole window out again on every run and every Clear.
+// Only its accessible side shows and hides, by the events a reader listens to.
 //
 //   auto* notice = new GamesNotice(window);      // hidden, never drawn
-//   notice->Tell({lblSet[0], lblSet[1]});        // "Game 1: ... Game 2: ..."
+//   notice->Tell(games);                         // "Game 1: ... Game 2: ..."
 //   notice->Withdraw();                          // on Clear
 #pragma once
 
-#include <QLabel>
+#include <QString>
 #include <QWidget>
 #include <span>
+
+#include "engine/pick_set.h"
 
 namespace drawmate {
 
@@ -25,12 +32,18 @@ class GamesNotice final : public QWidget {
  public:
   explicit GamesNotice(QWidget* parent);
 
-  // The rows on show, in game order.
-  void Tell(std::span<QLabel* const> rows);
+  // The games on show, in game order; with none, the notice stays withdrawn.
+  void Tell(std::span<const PickSet> games);
   void Withdraw();
 
-  // What Tell says for `rows`.
-  static QString Spoken(std::span<QLabel* const> rows);
+  // What the notice says to a reader now; empty while it is withdrawn.
+  const QString& Told() const { return told_; }
+
+  // What Tell says for `games`.
+  static QString Spoken(std::span<const PickSet> games);
+
+ private:
+  QString told_;
 };
 
 }  // namespace drawmate

@@ -89,6 +89,7 @@ class FrmLottoTest : public QObject {
   void countFromTheKeyboard();
   void windowStandsOnThePixelsOfItsPlace();
   void accessibleNamesAndStates();
+  void runAndClearLeaveTheWindowLayoutAlone();
   void rowTextIsNeverCutOff();
   void printSystemIsUntouchedUntilTheFirstPrint();
 };
@@ -567,6 +568,35 @@ void FrmLottoTest::accessibleNamesAndStates() {
   QVERIFY(!told->state().invisible);
   QVERIFY(told->text(QAccessible::Name).startsWith(QStringLiteral("Game 1: ")));
   QVERIFY(!told->text(QAccessible::Name).contains(QStringLiteral("Game 4")));
+}
+
+// The rows stand in the client area, which has no layout; a run and a Clear,
+// screen-reader notice and all, never make the main window lay itself out
+// again, which would cost every run as much as the rows themselves.
+void FrmLottoTest::runAndClearLeaveTheWindowLayoutAlone() {
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  SetCount(w, 20);
+  QCoreApplication::processEvents();
+  struct LayoutRequests final : QObject {
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::LayoutRequest) ++seen;
+      return false;
+    }
+  } requests;
+  w.installEventFilter(&requests);
+  auto* notice = w.findChild<QWidget*>(QStringLiteral("gamesNotice"));
+  QVERIFY(notice);
+  for (int run = 0; run < 2; ++run) {
+    Click(w.cmdDoQuickPick);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.MaxID, 20);
+    QVERIFY(!notice->isVisible());
+    Click(w.cmdClear);
+    QCoreApplication::processEvents();
+  }
+  QCOMPARE(requests.seen, 0);
 }
 
 void FrmLottoTest::rowTextIsNeverCutOff() {
