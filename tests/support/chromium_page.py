@@ -221,6 +221,7 @@ KEYS = {
     "ArrowDown": ("ArrowDown", "ArrowDown", 40, None),
     "Backspace": ("Backspace", "Backspace", 8, None),
     "Delete": ("Delete", "Delete", 46, None),
+    "Insert": ("Insert", "Insert", 45, None),
     "F10": ("F10", "F10", 121, None),
     "Alt": ("Alt", "AltLeft", 18, None),
 }

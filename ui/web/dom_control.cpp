@@ -49,6 +49,8 @@ void DomControl::SetTop(double twips) {
 
 int DomControl::Value() const { return dm_value(name_.c_str()); }
 
+void DomControl::SetValue(int value) { dm_set_value(name_.c_str(), value); }
+
 void DomControl::SetFocus() { dm_set_focus(name_.c_str()); }
 
 void DomMenuItem::SetEnabled(bool enabled) {

@@ -30,6 +30,7 @@ class DomControl final : public Control {
   double Top() const override { return top_; }
   void SetTop(double twips) override;
   int Value() const override;
+  void SetValue(int value) override;
   void SetFocus() override;
 
   const std::string& name() const { return name_; }

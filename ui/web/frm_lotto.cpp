@@ -153,11 +153,13 @@ void frmLotto::Notify(int event, int argument) {
       if (click && Find(id).Enabled()) (form_.*click)();
       return;
     }
+    // Whatever the count's state: the handlers put back a locked count that
+    // something moved.
     case web::kChange:
-      if (Find(ControlId::hsbHowMany).Enabled()) form_.hsbHowMany_Change();
+      form_.hsbHowMany_Change();
       return;
     case web::kScroll:
-      if (Find(ControlId::hsbHowMany).Enabled()) form_.hsbHowMany_Scroll();
+      form_.hsbHowMany_Scroll();
       return;
     case web::kCopy:
       form_.Form_Copy();

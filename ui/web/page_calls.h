@@ -23,6 +23,8 @@ void dm_set_visible(const char* name, int visible);
 void dm_set_caption(const char* name, const char* caption);
 void dm_set_place(const char* name, double left, double top);
 int dm_value(const char* name);
+// Selects or clears an option, moves the scroll bar's thumb; tells the program nothing.
+void dm_set_value(const char* name, int value);
 void dm_set_focus(const char* name);
 void dm_load_row(int k);
 void dm_unload_row(int k);

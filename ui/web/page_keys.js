@@ -56,7 +56,7 @@ mergeInto(LibraryManager.library, {
         stops[to].focus();
         return;
       }
-      if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.code === 'KeyC' || e.key === 'c') &&
+      if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.code === 'KeyC' || e.key === 'c' || e.key === 'Insert') &&
           !DMKeys.hasSelection()) {
         if (DMKeys.copyGames()) e.preventDefault();
         return;

@@ -244,6 +244,16 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  dm_set_value__deps: ['$DM', '$DMScrollBar'],
+  dm_set_value: function(name_ptr, value) {
+    var name = UTF8ToString(name_ptr), e = DM.controls[name];
+    if (DM.kinds[name] === 1) e.checked = value !== 0;
+    if (DM.kinds[name] === 4) {
+      e.setAttribute('aria-valuenow', value);
+      DMScrollBar.showThumb(e);
+    }
+  },
+
   dm_set_focus__deps: ['$DM'],
   // The window fits the viewport, so the focus need not scroll it into view, and
   // not asking saves a layout; a column on a phone may need the scroll.

@@ -274,6 +274,24 @@ class Bridge:
         self.dragging = (x, self.dragging[1])
         self.settle()
 
+    # What an assistive tool does through the browser: its default action on an
+    # element is a click the page did not get from the mouse, whatever the
+    # element's state, and its increment and decrement of a scroll bar are the
+    # arrow keys sent to the bar itself.
+
+    def tool_press(self, name):
+        self.page.evaluate(f"document.getElementById({js(name)}).click()")
+        self.settle()
+
+    def tool_sets_count(self, value):
+        self.page.evaluate(
+            "(bar => { const now = +bar.getAttribute('aria-valuenow');"
+            f" const key = {int(value)} > now ? 'ArrowRight' : 'ArrowLeft';"
+            f" for (let i = 0; i < Math.abs({int(value)} - now); ++i)"
+            "   bar.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true}));"
+            " })(document.getElementById('hsbHowMany'))")
+        self.settle()
+
     def release(self):
         if self.dragging is None:
             return

@@ -130,14 +130,21 @@ class WebWindowDriver final : public WindowDriver {
     switch (key) {
       case Keystroke::kAltM:
         return Act({"access", "m"});
+      case Keystroke::kAlt5:
+        return Act({"access", "5"});
       case Keystroke::kCtrlC:
         return Act({"key", "c", "2"});
+      case Keystroke::kCtrlInsert:
+        return Act({"key", "Insert", "2"});
       default:
         return Act({"key", KeyName(key)});
     }
   }
   void SwitchAwayAndBack() override { Act({"switch"}); }
   void PutOnClipboard(const std::string& text) override { Act({"put", text}); }
+  void ToolPresses(ControlId id) override { Act({"tool_press", NameOf(id)}); }
+  void ToolSetsCount(int value) override { Act({"tool_sets_count", std::to_string(value)}); }
+  void ToolChooses(MenuId id) override { Act({"tool_press", DesignOf(id).name}); }
 
   ControlSeen Seen(ControlId id) override { return SeenNamed(NameOf(id)); }
   int RowCount() override { return NumberOf(Bridge().Ask({"rows"}), 0); }
@@ -253,7 +260,9 @@ class WebWindowDriver final : public WindowDriver {
       case Keystroke::kEnd:
         return "End";
       case Keystroke::kAltM:
+      case Keystroke::kAlt5:
       case Keystroke::kCtrlC:
+      case Keystroke::kCtrlInsert:
         break;
     }
     return "";
