@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
     copied: null,       // what the program last put on the clipboard
     refitAfterBox: false,  // the viewport changed while a box was open
     fonts: {},          // name -> the font its text is measured in
+    layout: null,       // the window's last layout: its --ppt, font scale and column
     measuring: null,    // a canvas's context that measures text
 
     el: function(tag, attributes, parent) {
@@ -150,6 +151,7 @@ mergeInto(LibraryManager.library, {
       if (!e.persisted) DM.notify(DM.TERMINATE, 0);
     });
     window.addEventListener('resize', function() {
+      DM.layout = null;  // the fonts and bars are measured again at the new size
       if (DM.boxOpen) DM.refitAfterBox = true; else DM.notify(DM.REFIT, 0);
     });
   },
@@ -383,15 +385,20 @@ mergeInto(LibraryManager.library, {
   // one column, in the order a user works, for a phone held upright.
   dm_lay_out__deps: ['$DM'],
   dm_lay_out: function(ppt, font_scale, column) {
+    // Laid out so already, since the viewport last changed: nothing to do.
+    var layout = [ppt, font_scale, !!column].join(' ');
+    if (DM.layout === layout) return;
+    DM.layout = layout;
     DM.host.style.setProperty('--ppt', ppt);
     DM.host.style.setProperty('--font-scale', font_scale);
     DM.fonts = {};  // the controls' fonts as they are measured from now on
     DM.host.classList.toggle('column', !!column);
-    // The bars above the client area in whole pixels, as a window's frame is.
-    [DM.host.querySelector('.caption'), DM.menuBar].forEach(function(bar) {
-      bar.style.height = '';
-      bar.style.height = Math.ceil(bar.getBoundingClientRect().height) + 'px';
-    });
+    // The bars above the client area in whole pixels, as a window's frame is:
+    // both measured in one layout, at the height their text gives them.
+    var bars = [DM.host.querySelector('.caption'), DM.menuBar];
+    bars.forEach(function(bar) { bar.style.height = ''; });
+    var heights = bars.map(function(bar) { return Math.ceil(bar.getBoundingClientRect().height); });
+    bars.forEach(function(bar, i) { bar.style.height = heights[i] + 'px'; });
   },
 
   // Where Form_Load puts the window, in CSS pixels from the viewport's corner.
