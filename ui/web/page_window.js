@@ -389,8 +389,14 @@ mergeInto(LibraryManager.library, {
     var layout = [ppt, font_scale, !!column].join(' ');
     if (DM.layout === layout) return;
     DM.layout = layout;
-    DM.host.style.setProperty('--ppt', ppt);
-    DM.host.style.setProperty('--font-scale', font_scale);
+    // A value the window has already (the design's size, from the style
+    // sheet) is not set again, which would restyle every control for nothing.
+    var style = getComputedStyle(DM.host);
+    [['--ppt', ppt], ['--font-scale', font_scale]].forEach(function(variable) {
+      if (style.getPropertyValue(variable[0]).trim() !== String(variable[1])) {
+        DM.host.style.setProperty(variable[0], variable[1]);
+      }
+    });
     DM.fonts = {};  // the controls' fonts as they are measured from now on
     DM.host.classList.toggle('column', !!column);
     // The bars above the client area in whole pixels, as a window's frame is:
