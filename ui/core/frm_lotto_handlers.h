@@ -87,7 +87,8 @@ class FrmLottoHandlers {
   WindowPlatform& platform_;
   // The games of the rows on show, row 0 first: what Ctrl+C copies.
   std::vector<PickSet> games_on_show_;
-  bool printing_ = false;  // Print waits on the print system
+  bool printing_ = false;           // Print waits on the print system
+  bool exit_when_printed_ = false;  // Exit was pressed meanwhile
 };
 
 }  // namespace drawmate

@@ -24,6 +24,9 @@ Action PrinterRefuses(std::string reason) {
   return {.kind = Action::Kind::kRefuse, .reason = std::move(reason)};
 }
 Action PrinterTakes() { return {.kind = Action::Kind::kAccept}; }
+Action WhilePrintWaits(Action action) {
+  return {.kind = Action::Kind::kMeanwhile, .meanwhile = {std::move(action)}};
+}
 Action Press(Keystroke key) { return {.kind = Action::Kind::kPress, .key = key}; }
 Action SwitchAwayAndBack() { return {.kind = Action::Kind::kSwitchAway}; }
 Action AnotherProgramCopies(std::string text) {
@@ -201,6 +204,29 @@ ConformanceCase ExitBy(const std::string& how, const Action& exit) {
           }};
 }
 
+// Exit reaches the window while Print waits on the printer: the print has
+// its outcome first, whatever it is, and a failure is told, then the program ends.
+ConformanceCase ExitWhilePrintWaits(const std::string& how, const Action& exit, bool refused) {
+  const std::string reason = "The printer is stopped.";
+  ConformanceCase c{"exit_by_" + how + "_while_print_waits_ends_once_the_print_" +
+                        (refused ? "is_refused_and_told" : "is_taken"),
+                    {
+                        {Choose(MenuId::mnuPrintOn), {.printing = true}},
+                        {Click(ControlId::cmdDoQuickPick), {.holding = true}},
+                    }};
+  if (refused) c.steps.push_back({PrinterRefuses(reason), {}});
+  c.steps.push_back({WhilePrintWaits(exit), {.ended = 0}});
+  Expected ends{.printer_calls = 1, .ended = 1};
+  if (refused) {
+    ends.message = PrintFailureMessage(reason);
+  } else {
+    ends.printed = 1;
+    ends.printed_what_was_held = true;
+  }
+  c.steps.push_back({Click(ControlId::cmdPrint), ends});
+  return c;
+}
+
 ConformanceCase Closing() {
   return {"closing_the_window_prints_nothing_and_leaves_the_ending_to_the_program",
           {
@@ -350,6 +376,8 @@ std::vector<ConformanceCase> AllCases() {
   cases.push_back(About());
   cases.push_back(ExitBy("button", Click(ControlId::cmdExit)));
   cases.push_back(ExitBy("menu", Choose(MenuId::mnuExit)));
+  cases.push_back(ExitWhilePrintWaits("button", Click(ControlId::cmdExit), false));
+  cases.push_back(ExitWhilePrintWaits("menu", Choose(MenuId::mnuExit), true));
   cases.push_back(Closing());
   cases.push_back(DisabledCommands());
   cases.push_back(CountFromTheKeyboard());
@@ -545,6 +573,8 @@ std::string FindingsAfter(const Step& step, const Before& before, WindowDriver& 
   if (e.printed) f.Expect(int(world.printer.printed.size()) == *e.printed, "documents printed");
   if (e.printer_calls) f.Expect(world.printer.calls == *e.printer_calls, "documents handed over");
   if (e.ended) f.Expect(world.platform.ended == *e.ended, "times the program ended");
+  f.Expect(world.platform.ended_while_waiting == 0,
+           "the program ended while it waited on the printer");
   if (e.printed_what_was_held) {
     f.Expect(before.held && !world.printer.printed.empty() &&
                  world.printer.printed.back() == *before.held,
@@ -617,6 +647,16 @@ void Do(const Action& action, WindowDriver& d, WindowWorld& world) {
     case Action::Kind::kAccept:
       world.printer.refusal.clear();
       return;
+    case Action::Kind::kMeanwhile:
+      world.platform.while_waiting = [driver = &d, w = &world, meanwhile = action.meanwhile] {
+        // Once: the lambda and what it holds go with the function it is held in.
+        const std::vector<Action> now = meanwhile;
+        WindowDriver& in = *driver;
+        WindowWorld& there = *w;
+        there.platform.while_waiting = nullptr;
+        for (const Action& a : now) Do(a, in, there);
+      };
+      return;
   }
 }
 
@@ -674,6 +714,12 @@ std::string Describe(const Action& a) {
       return "the printer refuses";
     case Action::Kind::kAccept:
       return "the printer takes jobs";
+    case Action::Kind::kMeanwhile: {
+      std::string meanwhile;
+      for (const Action& m : a.meanwhile)
+        meanwhile += (meanwhile.empty() ? "" : ", ") + Describe(m);
+      return "while the next print waits: " + meanwhile;
+    }
   }
   return "?";
 }

@@ -132,7 +132,8 @@ struct Action {
     kSwitchAway,
     kPutOnClipboard,
     kRefuse,
-    kAccept
+    kAccept,
+    kMeanwhile
   };
   Kind kind = Kind::kNothing;
   ControlId control = ControlId::cmdDoQuickPick;
@@ -141,6 +142,9 @@ struct Action {
   int number = 0;
   std::string reason = {};          // the printer's refusal
   std::string clipboard_text = {};  // what another program puts on the clipboard
+  // kMeanwhile: what an assistive tool does while the next print waits on the
+  // printer (the user's own input is held back then).
+  std::vector<Action> meanwhile = {};
 };
 
 enum class Phase { kReady, kShowing };
