@@ -188,9 +188,9 @@ void FaultProxy::Serve() {
         } else if (c.UploadUnderway() && c.fault == Fault::kDripAnswer) {
           if (c.dripping.empty()) c.next_drip = Clock::now() + kDripEvery;
           c.dripping.append(buffer, static_cast<std::size_t>(got));
-        } else if (c.fault == Fault::kLateAnswer) {
-          c.late.emplace_back(Clock::now() + kLateBy,
-                              std::string(buffer, static_cast<std::size_t>(got)));
+        } else if (c.fault == Fault::kLateAnswer || c.fault == Fault::kSlowAnswer) {
+          const auto due = Clock::now() + (c.fault == Fault::kLateAnswer ? kLateBy : kSlowBy);
+          c.late.emplace_back(due, std::string(buffer, static_cast<std::size_t>(got)));
         } else {
           SendAll(c.client, buffer, static_cast<std::size_t>(got));
         }

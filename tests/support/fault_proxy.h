@@ -31,6 +31,7 @@ class FaultProxy {
     kHttpServerError,      // answers the first request with HTTP 500
     kHangUpAtOnce,         // closes each connection as soon as it is made
     kLateAnswer,           // passes everything, each answer kLateBy after the server gave it
+    kSlowAnswer,           // passes everything, each answer kSlowBy after the server gave it
   };
   // Requests before the document are far smaller than this and the document is
   // larger: a connection that has passed this much is carrying the upload.
@@ -38,6 +39,9 @@ class FaultProxy {
   // Later than any patience of the program's: a print through kLateAnswer waits
   // to its deadline.
   static constexpr std::chrono::seconds kLateBy{10};
+  // Slow, but within the program's patience: a print through kSlowAnswer takes
+  // a few seconds and succeeds.
+  static constexpr std::chrono::milliseconds kSlowBy{300};
 
   explicit FaultProxy(std::string upstream_socket);
   ~FaultProxy();
