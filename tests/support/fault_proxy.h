@@ -29,6 +29,9 @@ class FaultProxy {
     kRestartMidUpload,     // restarts the server (see on_restart) partway through the upload
     kGarbageAnswer,        // answers the first request with bytes that are no HTTP at all
     kHttpServerError,      // answers the first request with HTTP 500
+    kNotIppAnswer,         // answers the first request "200 OK" as IPP, with a body that is
+                           // not IPP, and keeps the connection open
+    kNotIppAnswerHangUp,   // the same answer, then closes its side of the connection
     kHangUpAtOnce,         // closes each connection as soon as it is made
     kLateAnswer,           // passes everything, each answer kLateBy after the server gave it
     kSlowAnswer,           // passes everything, each answer kSlowBy after the server gave it
