@@ -17,7 +17,7 @@
 #include <functional>
 #include <optional>
 
-#include "print/print_outcome.h"
+#include "tests/support/longest_reason.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/window_manager.h"
 #include "tests/ui/qt/text_room.h"
@@ -188,16 +188,6 @@ std::optional<FramedBox> FrameOfBoxOpenedBy(const std::function<void()>& act) {
   return seen;
 }
 
-// The longest reason a failed print can give.
-std::string LongestPrintFailureReason() {
-  std::string longest;
-  for (int i = 0; i <= static_cast<int>(PrintFailure::kNotAvailable); ++i) {
-    const std::string reason = ReasonText(static_cast<PrintFailure>(i), "Office");
-    if (reason.size() > longest.size()) longest = reason;
-  }
-  return longest;
-}
-
 }  // namespace
 
 void WindowManagerTest::messageBoxesAreInsideTheWorkAreaTitledWhole_data() {
@@ -214,7 +204,7 @@ void WindowManagerTest::messageBoxesAreInsideTheWorkAreaTitledWhole() {
   frmLotto& w = *t.window;
   std::function<void()> act = [&w] { w.mnuAbout->trigger(); };
   if (print_failure) {
-    t.printer.refusal = LongestPrintFailureReason();
+    t.printer.refusal = LongestReasonText();
     w.mnuPrintOn->trigger();
     Click(w.cmdDoQuickPick);
     act = [&w] { Click(w.cmdPrint); };
