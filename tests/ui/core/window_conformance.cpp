@@ -1,6 +1,7 @@
 #include "tests/ui/core/window_conformance.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 #include "base/narrow.h"
@@ -648,9 +649,10 @@ void Do(const Action& action, WindowDriver& d, WindowWorld& world) {
       world.printer.refusal.clear();
       return;
     case Action::Kind::kMeanwhile:
-      world.platform.while_waiting = [driver = &d, w = &world, meanwhile = action.meanwhile] {
+      world.platform.while_waiting = [driver = &d, w = &world,
+                                      meanwhile = action.meanwhile]() mutable {
         // Once: the lambda and what it holds go with the function it is held in.
-        const std::vector<Action> now = meanwhile;
+        const std::vector<Action> now = std::move(meanwhile);
         WindowDriver& in = *driver;
         WindowWorld& there = *w;
         there.platform.while_waiting = nullptr;
