@@ -1,6 +1,7 @@
 #include "tests/ui/win32/win32_window_test_support.h"
 
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "base/wide_text_windows.h"
@@ -116,6 +117,7 @@ bool TextIsWhole(HWND box, HWND text) {
 }
 
 void CALLBACK CloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
+  if (!g_box) return;
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND hwnd, LPARAM) -> BOOL {
@@ -139,11 +141,13 @@ void CALLBACK CloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
 
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act) {
   BoxSeen seen;
-  g_box = &seen;
+  // `act` may itself act so while it runs: the box is then the inner act's
+  // until it returns.
+  BoxSeen* const outer = std::exchange(g_box, &seen);
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseTheBox);
   act();
   KillTimer(nullptr, timer);
-  g_box = nullptr;
+  g_box = outer;
   return seen;
 }
 
