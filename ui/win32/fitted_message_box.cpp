@@ -54,7 +54,7 @@ HWND FirstButton(HWND box) {
   return nullptr;
 }
 
-// Lays the box's text out at the room's width, as high as it then needs,
+// Lays the box's text out at most as wide as the room, as high as it then needs,
 // smaller where that is higher than the room, with the button beneath it.
 void WrapToTheRoom(HWND box, const SIZE& frame, const PixelExtent& room, Fitting& fitting) {
   HWND text = GetDlgItem(box, kMessageTextId);
@@ -68,7 +68,10 @@ void WrapToTheRoom(HWND box, const SIZE& frame, const PixelExtent& room, Fitting
   const int gap = std::max(0, static_cast<int>(button_at.top - text_at.bottom));
   const int below = client.bottom - button_at.bottom;
 
-  const int width = std::min(static_cast<int>(client.right), room.width);
+  // Too high: as wide as the room, which wraps the text into fewer lines.
+  const int width = client.bottom > room.height
+                        ? room.width
+                        : std::min(static_cast<int>(client.right), room.width);
   const int text_width = std::max(1, width - static_cast<int>(text_at.left) - right_margin);
   auto box_height = [&](int text_height) {
     return static_cast<int>(text_at.top) + text_height + gap + Height(button_at) + below;
