@@ -46,11 +46,12 @@ class FittedMessageBox final : public QMessageBox {
  protected:
   bool event(QEvent* e) override {
     const bool handled = QMessageBox::event(e);
-    // The toolkit sizes the box on both, and on Show places it by that size
-    // before it is mapped.
-    if ((e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) && FitTheRoom() &&
-        e->type() == QEvent::Show) {
-      adjustPosition(parentWidget());
+    // The toolkit sizes the box on both; on Show it has also placed it by that
+    // size, before the box is mapped, so a box made smaller is placed again.
+    const QEvent::Type type = e->type();
+    if (type == QEvent::Show || type == QEvent::LayoutRequest) {
+      const bool resized = FitTheRoom();
+      if (resized && type == QEvent::Show) adjustPosition(parentWidget());
     }
     return handled;
   }
