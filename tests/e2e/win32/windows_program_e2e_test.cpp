@@ -75,6 +75,15 @@ Report DriveTheProgram(const std::vector<std::string>& options = {}) {
   return ParseReport(run.out);
 }
 
+// The same, with the print server behind a proxy that misbehaves as `fault` says.
+Report DriveBehindAFault(const PrivateCups& cups, testing::FaultProxy::Fault fault,
+                         const std::vector<std::string>& options = {}) {
+  testing::FaultProxy proxy(cups.folder() + "/cups.sock");
+  proxy.Set(fault);
+  const testing::WineSessionSettings through({{"CUPS_SERVER", proxy.socket_path()}});
+  return DriveTheProgram(options);
+}
+
 void ExpectTwentyLottoRows(const Report& report) {
   ASSERT_EQ(report.rows.size(), 20u) << report.out;
   for (const std::string& row : report.rows) {
@@ -130,12 +139,7 @@ TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAnd
   auto cups = PrivateCups::Start(&why);
   if (!cups) GTEST_SKIP() << "no private print server: " << why;
   ASSERT_TRUE(std::getenv("DRAWMATE_WINE_SESSION")) << "run from ctest: it needs the Wine session";
-  testing::FaultProxy proxy(cups->folder() + "/cups.sock");
-  proxy.Set(testing::FaultProxy::Fault::kSilentBeforeRequest);
-  const Report report = [&] {
-    const testing::WineSessionSettings silent({{"CUPS_SERVER", proxy.socket_path()}});
-    return DriveTheProgram();
-  }();
+  const Report report = DriveBehindAFault(*cups, testing::FaultProxy::Fault::kSilentBeforeRequest);
 
   ExpectTwentyLottoRows(report);
   EXPECT_TRUE(report.errors.empty()) << report.out;
@@ -167,12 +171,8 @@ TEST(WindowsProgramTest, ExitWhilePrintWaitsOnASlowServerLeavesNoJobQueued) {
   auto cups = PrivateCups::Start(&why);
   if (!cups) GTEST_SKIP() << "no private print server: " << why;
   ASSERT_TRUE(std::getenv("DRAWMATE_WINE_SESSION")) << "run from ctest: it needs the Wine session";
-  testing::FaultProxy proxy(cups->folder() + "/cups.sock");
-  proxy.Set(testing::FaultProxy::Fault::kSlowAnswer);
-  const Report report = [&] {
-    const testing::WineSessionSettings slow({{"CUPS_SERVER", proxy.socket_path()}});
-    return DriveTheProgram({"--exit-during-print"});
-  }();
+  const Report report =
+      DriveBehindAFault(*cups, testing::FaultProxy::Fault::kSlowAnswer, {"--exit-during-print"});
   EXPECT_TRUE(report.errors.empty()) << report.out;
   EXPECT_EQ(report.waiting, 1) << report.out;
   EXPECT_EQ(report.exit_status, 0) << report.out;
