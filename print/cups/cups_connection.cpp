@@ -1,11 +1,20 @@
 #include "print/cups/cups_connection.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace drawmate {
 
 namespace {
+
+// The errors of a line itself, as against what was read over it.
+bool BrokenLine(int error) {
+  return error == ECONNRESET || error == EPIPE || error == ENOTCONN || error == ECONNABORTED ||
+         error == ETIMEDOUT;
+}
 
 void AskFor(ipp_t* request, std::initializer_list<const char*> names) {
   const std::vector<const char*> list(names);
@@ -54,10 +63,22 @@ std::string CupsConnection::NoAnswer() const {
   // An HTTP error status is an answer, if not the one asked for.
   if (httpGetStatus(http_) >= HTTP_STATUS_BAD_REQUEST)
     return ReasonText(PrintFailure::kWrongAnswer);
-  // The line went dead (a hang-up reads as a broken pipe or a reset); with the
-  // line whole, what came back could not be read as an answer.
-  if (httpError(http_) != 0) return ReasonText(PrintFailure::kSilent);
+  // A server that still holds the line open has answered, if with something
+  // that is no answer: the library's error then says only that it could not
+  // read it. Silence is a line the server has left, broken by a reset or a
+  // closed pipe; bytes that came before a plain hang-up were an answer.
+  if (!LineIsUp() && BrokenLine(httpError(http_))) return ReasonText(PrintFailure::kSilent);
   return ReasonText(PrintFailure::kWrongAnswer);
+}
+
+bool CupsConnection::LineIsUp() const {
+  const int fd = httpGetFd(http_);
+  if (fd < 0) return false;
+  // A look at what waits to be read, taking nothing: the end of the stream
+  // or an error means the server has gone from the line.
+  char next = 0;
+  const ssize_t got = recv(fd, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+  return got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
 }
 
 std::string CupsConnection::Refusal(ipp_status_t status, const std::string& printer) {

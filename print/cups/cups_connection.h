@@ -77,8 +77,11 @@ class CupsConnection {
   // refusal. `printer` names the printer the request is about.
   IppMessage Exchange(ipp_t* request, const char* resource, std::string* why,
                       const std::string& printer = {});
-  // Why the last exchange brought no answer at all.
+  // Why the last exchange brought no answer that could be used: none came in
+  // time or the server hung up, or what came was no answer.
   std::string NoAnswer() const;
+  // Whether the server still holds the connection open.
+  bool LineIsUp() const;
   // Why the server refused the request about `printer`.
   static std::string Refusal(ipp_status_t status, const std::string& printer);
   // Why the default destination could not be had: none is set, or the

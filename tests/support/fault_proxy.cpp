@@ -50,6 +50,10 @@ void SendAll(int fd, const char* data, std::size_t size) {
 constexpr char kGarbage[] = "\x7f\x45garbage \x01\x02 \xff\xfe not HTTP at all\r\n\r\n";
 constexpr char kServerError[] =
     "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+// A well-formed HTTP answer whose body cannot be read as IPP.
+constexpr char kNotIpp[] =
+    "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 26\r\n\r\n"
+    "this is not an IPP message";
 
 struct Connection {
   int client = -1;
@@ -65,7 +69,9 @@ struct Connection {
 
   bool Canned() const {
     return fault == FaultProxy::Fault::kGarbageAnswer ||
-           fault == FaultProxy::Fault::kHttpServerError;
+           fault == FaultProxy::Fault::kHttpServerError ||
+           fault == FaultProxy::Fault::kNotIppAnswer ||
+           fault == FaultProxy::Fault::kNotIppAnswerHangUp;
   }
 
   bool UploadUnderway() const { return uploaded > FaultProxy::kUploadUnderway; }
@@ -154,10 +160,14 @@ void FaultProxy::Serve() {
           // Once, as soon as the request begins, and nothing after it; the
           // rest of the request is read and dropped until the client hangs up.
           if (!c.answered) {
-            const bool garbage = c.fault == Fault::kGarbageAnswer;
-            SendAll(c.client, garbage ? kGarbage : kServerError,
-                    garbage ? sizeof kGarbage - 1 : sizeof kServerError - 1);
-            shutdown(c.client, SHUT_WR);
+            if (c.fault == Fault::kNotIppAnswer || c.fault == Fault::kNotIppAnswerHangUp) {
+              SendAll(c.client, kNotIpp, sizeof kNotIpp - 1);
+            } else {
+              const bool garbage = c.fault == Fault::kGarbageAnswer;
+              SendAll(c.client, garbage ? kGarbage : kServerError,
+                      garbage ? sizeof kGarbage - 1 : sizeof kServerError - 1);
+            }
+            if (c.fault != Fault::kNotIppAnswer) shutdown(c.client, SHUT_WR);
             c.answered = true;
           }
         } else {
@@ -188,9 +198,9 @@ void FaultProxy::Serve() {
         } else if (c.UploadUnderway() && c.fault == Fault::kDripAnswer) {
           if (c.dripping.empty()) c.next_drip = Clock::now() + kDripEvery;
           c.dripping.append(buffer, static_cast<std::size_t>(got));
-        } else if (c.fault == Fault::kLateAnswer) {
-          c.late.emplace_back(Clock::now() + kLateBy,
-                              std::string(buffer, static_cast<std::size_t>(got)));
+        } else if (c.fault == Fault::kLateAnswer || c.fault == Fault::kSlowAnswer) {
+          const auto due = Clock::now() + (c.fault == Fault::kLateAnswer ? kLateBy : kSlowBy);
+          c.late.emplace_back(due, std::string(buffer, static_cast<std::size_t>(got)));
         } else {
           SendAll(c.client, buffer, static_cast<std::size_t>(got));
         }

@@ -29,8 +29,12 @@ class FaultProxy {
     kRestartMidUpload,     // restarts the server (see on_restart) partway through the upload
     kGarbageAnswer,        // answers the first request with bytes that are no HTTP at all
     kHttpServerError,      // answers the first request with HTTP 500
+    kNotIppAnswer,         // answers the first request "200 OK" as IPP, with a body that is
+                           // not IPP, and keeps the connection open
+    kNotIppAnswerHangUp,   // the same answer, then closes its side of the connection
     kHangUpAtOnce,         // closes each connection as soon as it is made
     kLateAnswer,           // passes everything, each answer kLateBy after the server gave it
+    kSlowAnswer,           // passes everything, each answer kSlowBy after the server gave it
   };
   // Requests before the document are far smaller than this and the document is
   // larger: a connection that has passed this much is carrying the upload.
@@ -38,6 +42,9 @@ class FaultProxy {
   // Later than any patience of the program's: a print through kLateAnswer waits
   // to its deadline.
   static constexpr std::chrono::seconds kLateBy{10};
+  // Slow, but within the program's patience: a print through kSlowAnswer takes
+  // a few seconds and succeeds.
+  static constexpr std::chrono::milliseconds kSlowBy{300};
 
   explicit FaultProxy(std::string upstream_socket);
   ~FaultProxy();

@@ -222,10 +222,20 @@ std::vector<std::string> PrivateCups::CapturedJobs(std::size_t at_least,
   }
 }
 
-std::size_t PrivateCups::JobCount() {
-  const ProcessResult result = RunProcess({"/usr/bin/lpstat", "-W", "all", "-o", kQueue});
+namespace {
+
+std::size_t JobsListed(const std::vector<std::string>& lpstat) {
+  const ProcessResult result = RunProcess(lpstat);
   return static_cast<std::size_t>(std::count(result.out.begin(), result.out.end(), '\n'));
 }
+
+}  // namespace
+
+std::size_t PrivateCups::JobCount() {
+  return JobsListed({"/usr/bin/lpstat", "-W", "all", "-o", kQueue});
+}
+
+std::size_t PrivateCups::QueuedJobCount() { return JobsListed({"/usr/bin/lpstat", "-o", kQueue}); }
 
 std::string PdfText(const std::string& pdf_path) {
   return RunProcess({"/usr/bin/pdftotext", "-layout", pdf_path, "-"}).out;

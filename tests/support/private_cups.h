@@ -41,6 +41,9 @@ class PrivateCups {
       std::chrono::milliseconds patience = std::chrono::milliseconds(10000)) const;
   // Every job the server knows of, finished or not.
   std::size_t JobCount();
+  // The jobs still in the queue, as `lpstat -o` lists them: held, pending,
+  // printing or stopped.
+  std::size_t QueuedJobCount();
 
   const std::string& folder() const { return folder_; }
 

@@ -165,6 +165,14 @@ void FrmLottoHandlers::cmdClear_Click() {
 }
 
 void FrmLottoHandlers::cmdExit_Click() {
+  // Pressed while Print waits (an assistive tool's press reaches the window
+  // meanwhile): ending now would leave the print system with a job half
+  // given. The program ends once Print has its outcome, which takes no longer
+  // than the print's own deadline, and the user has heard of a failure.
+  if (printing_) {
+    exit_when_printed_ = true;
+    return;
+  }
   print_job_.DiscardJob();
   platform_.EndProgram();
 }
@@ -188,6 +196,10 @@ void FrmLottoHandlers::cmdPrint_Click() {
   // The games stay on show and Print stays enabled, so the user can mend the
   // printer and press Print again.
   if (!outcome.handed_over) toolkit_.ShowMessage(PrintFailureMessage(outcome.reason));
+  if (exit_when_printed_) {
+    exit_when_printed_ = false;
+    cmdExit_Click();
+  }
 }
 
 void FrmLottoHandlers::mnuPrintOn_Click() {

@@ -104,7 +104,8 @@ class FrmLottoHandlers {
   // The game options' and the count's values when the lock was set.
   std::array<int, 4> locked_options_{};
   int locked_count_ = 0;
-  bool printing_ = false;  // Print waits on the print system
+  bool printing_ = false;           // Print waits on the print system
+  bool exit_when_printed_ = false;  // Exit was pressed meanwhile
 };
 
 }  // namespace drawmate

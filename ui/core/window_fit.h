@@ -43,6 +43,15 @@ inline double TwipsPerPixelThatFits(const PixelBox& screen, const PixelBox& work
                   kWindowDesign.client_height / client_height);
 }
 
+// The largest size a box's own area may take in the work area with `frame`
+// around it, keeping a pixel at each edge free for rounding as the window does.
+// A message box stands over its window and is moved inside the work area
+// where it would leave it, so the whole area is its room.
+inline PixelExtent RoomForABox(const PixelBox& work_area, const PixelExtent& frame) {
+  return {std::max(1, work_area.width - frame.width - 2),
+          std::max(1, work_area.height - frame.height - 2)};
+}
+
 // The ratio the window is laid out at: its fonts' unless the screen cannot
 // hold the window that large.
 inline double LayoutTwipsPerPixel(double font_asks, double fits) {

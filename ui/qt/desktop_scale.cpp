@@ -60,6 +60,12 @@ double FittingTwipsPerPixel(const std::vector<TextRoom>& rooms) {
   return std::min(kTwipsPerPixel, TwipsPerPixelTextNeeds(rooms));
 }
 
+PixelExtent FrameAsTheStyleDrawsIt(const QWidget* window) {
+  const QStyle* style = window->style();
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+  return {2 * border, 2 * border + style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)};
+}
+
 double TwipsPerPixelThatFitsTheScreen(const QWidget* window, PixelExtent frame) {
   const QScreen* screen = window->screen();
   if (!screen) return 0;

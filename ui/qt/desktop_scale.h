@@ -34,6 +34,10 @@ double TwipsPerPixelTextNeeds(const std::vector<TextRoom>& rooms);
 // title bar, menu bar), centred on its screen, stays inside the work area.
 double TwipsPerPixelThatFitsTheScreen(const QWidget* window, PixelExtent frame);
 
+// What a window manager's frame adds to a window's own area, as the style
+// draws a frame: borders and title bar.
+PixelExtent FrameAsTheStyleDrawsIt(const QWidget* window);
+
 // The size `room` needs to show its widest text uncut, in pixels. A
 // left-aligned label keeps as much room after the text as its indent before it.
 QSize NeededSize(const TextRoom& room);

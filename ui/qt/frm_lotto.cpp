@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QStyle>
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "ui/qt/flag_background.h"
 #include "ui/qt/games_notice.h"
 #include "ui/qt/menu_keyboard.h"
+#include "ui/qt/message_box.h"
 #include "ui/qt/option_access_key.h"
 #include "ui/qt/remembered_look.h"
 #include "ui/qt/scroll_bar_keys.h"
@@ -68,20 +67,6 @@ TextWidth WidthIn(const QFont& font) {
   return [metrics = QFontMetrics(font)](const std::string& text) {
     return metrics.horizontalAdvance(QString::fromStdString(text));
   };
-}
-
-// A message box sizes itself to its text, and a long title then ends in "…"
-// on the window manager's title bar. Room for the title in a bold title font,
-// beside the frame's icon and buttons, keeps it whole.
-void KeepTheTitleWhole(QMessageBox& box) {
-  auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  if (!grid) return;
-  QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
-  title_font.setBold(true);
-  const QFontMetrics metrics(title_font);
-  const int room = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
-  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QPushButton* CommandButton(QWidget* parent, const ControlDesign& design) {
@@ -282,10 +267,8 @@ void frmLotto::ShowInDesktopFonts(double scale) {
 PixelExtent frmLotto::EstimatedFrame() const {
   // Until a window manager has framed the window, a frame as the style
   // draws one, and the menu bar the window holds.
-  const QStyle* s = style();
-  const int border = s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-  return {2 * border, 2 * border + s->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) +
-                          menuBar()->sizeHint().height()};
+  const PixelExtent frame = FrameAsTheStyleDrawsIt(this);
+  return {frame.width, frame.height + menuBar()->sizeHint().height()};
 }
 
 PixelExtent frmLotto::FrameAround() const {
@@ -427,18 +410,7 @@ bool frmLotto::event(QEvent* event) {
   return handled;
 }
 
-void frmLotto::ShowMessage(const Message& message) {
-  const QString title = QString::fromStdString(message.title);
-  const QString text = QString::fromStdString(message.prompt);
-  if (message.icon == Message::Icon::kWarning) {
-    QMessageBox::warning(this, title, text);
-    return;
-  }
-  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-  box.setObjectName("aboutBox");
-  KeepTheTitleWhole(box);
-  box.exec();
-}
+void frmLotto::ShowMessage(const Message& message) { ShowMessageBox(this, message); }
 
 void frmLotto::ShowBusy(bool busy) {
   if (busy) {

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/core/spoken_games.h"
+
 namespace drawmate {
 
 namespace {
@@ -55,26 +57,9 @@ GamesNotice::GamesNotice(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-QString GamesNotice::Spoken(std::span<const PickSet> games) {
-  QString spoken;
-  int game_number = 0;
-  for (const PickSet& set : games) {
-    if (game_number > 0) spoken += QLatin1Char(' ');
-    spoken += QStringLiteral("Game ") + QString::number(++game_number) + QStringLiteral(": ");
-    bool first = true;
-    for (const std::int16_t n : set.numbers) {
-      if (!first) spoken += QStringLiteral(", ");
-      first = false;
-      spoken += QString::number(n);
-    }
-    spoken += QLatin1Char('.');
-  }
-  return spoken;
-}
-
 void GamesNotice::Tell(std::span<const PickSet> games) {
   Withdraw();
-  told_ = Spoken(games);
+  told_ = QString::fromStdString(SpokenGames(games));
   // Showing is what the reader speaks.
   if (!told_.isEmpty()) Raise(this, QAccessible::ObjectShow);
 }

@@ -39,9 +39,6 @@ class GamesNotice final : public QWidget {
   // What the notice says to a reader now; empty while it is withdrawn.
   const QString& Told() const { return told_; }
 
-  // What Tell says for `games`.
-  static QString Spoken(std::span<const PickSet> games);
-
  private:
   QString told_;
 };

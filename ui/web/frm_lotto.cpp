@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "ui/core/spoken_games.h"
 #include "ui/core/widest_text.h"
 #include "ui/core/window_fit.h"
-#include "ui/web/games_notice.h"
 #include "ui/web/page_calls.h"
 
 namespace drawmate {
@@ -197,11 +197,7 @@ void frmLotto::Notify(int event, int argument) {
   }
 }
 
-void frmLotto::TellTheGames() {
-  std::vector<std::string> captions;
-  for (int k = 0; k < MaxID; ++k) captions.push_back(Row(k).Caption());
-  dm_announce(web::SpokenGames(captions).c_str());
-}
+void frmLotto::TellTheGames() { dm_announce(SpokenGames(form_.GamesOnShow()).c_str()); }
 
 Control& frmLotto::LoadRow(int k) {
   dm_load_row(k);

@@ -1,4 +1,5 @@
 #include "ui/win32/win32_frm_lotto.h"
+#include "ui/win32/fitted_message_box.h"
 
 #include <commctrl.h>
 
@@ -8,6 +9,7 @@
 #include "base/wide_text_windows.h"
 #include "ui/core/lotto_layout.h"
 #include "ui/win32/clipboard_text.h"
+#include "ui/win32/fitted_message_box.h"
 #include "ui/win32/layout_scale.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/window_class.h"
@@ -275,7 +277,8 @@ void Win32FrmLotto::SetWindowLeft(float twips) {
 
 void Win32FrmLotto::ShowMessage(const Message& message) {
   const UINT icon = message.icon == Message::Icon::kWarning ? MB_ICONWARNING : MB_ICONINFORMATION;
-  MessageBoxW(hwnd_, Widened(message.prompt).c_str(), Widened(message.title).c_str(), MB_OK | icon);
+  FittedMessageBox(hwnd_, Widened(message.prompt).c_str(), Widened(message.title).c_str(),
+                   MB_OK | icon);
 }
 
 void Win32FrmLotto::ShowBusy(bool busy) {

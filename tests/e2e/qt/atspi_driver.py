@@ -24,7 +24,18 @@ question every 50 ms until the warning shows, and reports
   waited MS                       from Print to the warning
   warning TEXT                    the warning's text (line ends as "|")
   exit STATUS                     how the program ended
+
+usage: atspi_driver.py --exit-during-print PROGRAM button|menu SERVER
+prints one game, and once the print server SERVER (a socket; the program
+talks to it through a slower one) lists the job, presses Exit on the button or
+in the menu while Print still waits; closes any warning that comes up, and
+reports
+
+  queued yes                      the job was in the queue when Exit was pressed
+  warning TEXT                    a warning shown before the program ended
+  exit STATUS                     how the program ended
 """
+import os
 import re
 import subprocess
 import sys
@@ -105,13 +116,53 @@ def drive_print_wait(child):
     print(f"exit {child.wait(timeout=15)}")
 
 
+def queued(server):
+    listed = subprocess.run(["lpstat", "-o"], capture_output=True, text=True,
+                            env=dict(os.environ, CUPS_SERVER=server)).stdout
+    return listed.strip() != ""
+
+
+def drive_exit_during_print(child, how, server):
+    app = wait_for("the program on the accessibility bus", application)
+    button = (Atspi.Role.PUSH_BUTTON,)
+    menu_item = (Atspi.Role.MENU_ITEM,)
+    wait_for("the window", lambda: named(app, "Do Quick Picks", button))
+    press(app, "Printing On", (Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.MENU_ITEM,
+                               Atspi.Role.RADIO_MENU_ITEM))
+    press(app, "Do Quick Picks", button)
+    wait_for("a row", lambda: rows(app))
+    exit_control = named(app, "Exit", button if how == "button" else menu_item)
+    Atspi.Action.do_action(named(app, "Print", button), 0)
+    started = time.monotonic()
+    while not queued(server) and time.monotonic() - started < 10:
+        time.sleep(0.02)
+    if queued(server):
+        print("queued yes")
+    Atspi.Action.do_action(exit_control, 0)
+    while child.poll() is None and time.monotonic() - started < 30:
+        time.sleep(0.05)
+        try:
+            text = warning_text(app)
+        except gi.repository.GLib.Error:
+            text = None  # the program has just ended
+        if text is not None:
+            print("warning " + text.replace("\n", "|"))
+            ok = named(app, "OK", button)
+            if ok is not None:
+                Atspi.Action.do_action(ok, 0)
+            time.sleep(0.5)
+    print(f"exit {child.wait(timeout=15)}")
+
+
 def main():
-    print_wait = sys.argv[1] == "--print-wait"
-    program = sys.argv[2] if print_wait else sys.argv[1]
+    mode = sys.argv[1]
+    program = sys.argv[2] if mode.startswith("--") else sys.argv[1]
     child = subprocess.Popen([program], stdout=subprocess.DEVNULL)
     try:
-        if print_wait:
+        if mode == "--print-wait":
             drive_print_wait(child)
+        elif mode == "--exit-during-print":
+            drive_exit_during_print(child, sys.argv[3], sys.argv[4])
         else:
             drive(child, sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
     finally:

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "identity/program_identity.h"
 #include "print/print_outcome.h"
@@ -64,6 +65,7 @@ struct DriverReport {
   int exit_status = -1;
   int answers = 0, slowest_ms = -1, waited_ms = -1;
   std::string warning;
+  bool queued = false;
 };
 
 DriverReport ParseReport(const std::string& out) {
@@ -80,6 +82,7 @@ DriverReport ParseReport(const std::string& out) {
     if (kind == "answers") std::istringstream(rest) >> report.answers >> report.slowest_ms;
     if (kind == "waited") report.waited_ms = std::stoi(rest);
     if (kind == "warning") report.warning = rest;
+    if (kind == "queued") report.queued = true;
     if (kind == "control") {
       const std::string name = rest.substr(0, rest.find('|'));
       std::istringstream box(rest.substr(name.size() + 1));
@@ -218,6 +221,63 @@ TEST_F(ProgramOnADisplayTest, WhilePrintWaitsOnALateServerTheWindowAnswersAtOnce
   EXPECT_EQ(report.warning, expected) << run.out;
   EXPECT_EQ(cups->JobCount(), 0u);
 }
+
+// Exit pressed (by an assistive tool: the user's own input is held back) while
+// Print waits on a slow server, once the job is in the queue: the program ends
+// only when the print has its outcome, and leaves no job behind that the user
+// was never told of. A server that is slow but answers prints the games; one
+// that never answers the upload gets the job cancelled, and the user is told.
+struct ExitDuringPrint {
+  const char* how;
+  FaultProxy::Fault fault;
+  bool printed;
+  friend void PrintTo(const ExitDuringPrint& c, std::ostream* os) {
+    *os << "Exit by " << c.how << (c.printed ? ", slow server" : ", silent server");
+  }
+};
+
+class ExitDuringPrintTest : public ProgramOnADisplayTest,
+                            public ::testing::WithParamInterface<ExitDuringPrint> {};
+
+TEST_P(ExitDuringPrintTest, EndsOnceThePrintHasItsOutcomeAndLeavesNoJobQueued) {
+  const ExitDuringPrint& c = GetParam();
+  FaultProxy slow(cups->folder() + "/cups.sock");
+  slow.Set(c.fault);
+
+  const ProcessResult run = RunProcess(
+      {"/usr/bin/dbus-run-session", "--", "/usr/bin/python3", kDriver, "--exit-during-print",
+       kProgram, c.how, cups->folder() + "/cups.sock"},
+      {"DISPLAY=" + display->name(), "QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+       "WAYLAND_DISPLAY", "CUPS_SERVER=" + slow.socket_path()});
+  ASSERT_EQ(run.exit_status, 0) << run.err << run.out;
+  const DriverReport report = ParseReport(run.out);
+  ASSERT_TRUE(report.queued) << "Exit came before the job was in the queue\n" << run.out;
+  EXPECT_EQ(report.exit_status, 0) << run.out;
+  if (c.printed) {
+    EXPECT_EQ(report.warning, "") << run.out;
+    EXPECT_EQ(cups->CapturedJobs(1).size(), 1u);
+  } else {
+    std::string told = PrintFailureMessage(ReasonText(PrintFailure::kSilent)).prompt;
+    std::replace(told.begin(), told.end(), '\n', '|');
+    EXPECT_EQ(report.warning, told) << run.out;
+    EXPECT_EQ(cups->CapturedJobs().size(), 0u);
+  }
+  // A printed job leaves the queue once the printer has it; a job left
+  // behind would stay held in it for good.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (cups->QueuedJobCount() != 0 && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(cups->QueuedJobCount(), 0u) << RunProcess({"/usr/bin/lpstat", "-o"}).out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlowServers, ExitDuringPrintTest,
+    ::testing::Values(ExitDuringPrint{"menu", FaultProxy::Fault::kSlowAnswer, true},
+                      ExitDuringPrint{"button", FaultProxy::Fault::kSilentAfterUpload, false}),
+    [](const ::testing::TestParamInfo<ExitDuringPrint>& p) {
+      return std::string("exit_by_") + p.param.how + (p.param.printed ? "_slow" : "_silent");
+    });
 
 }  // namespace
 }  // namespace drawmate

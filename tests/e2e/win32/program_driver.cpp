@@ -18,6 +18,13 @@
 //
 //   program_driver.exe Z:\...\drawmate-zuvivad.exe [screenshot.bmp]
 //
+// With --exit-during-print in place of the screenshot, it presses Print and,
+// once the print's own process has run for a second, Exit while Print still
+// waits; it closes each message box that comes up until the program has
+// ended, and reports besides the above
+//
+//   waiting 1                                    (Print still waited when Exit was pressed)
+//
 // Given a shortcut (a .lnk file) instead, it opens it as Explorer and the Start
 // menu do, through the shell, and reports what that started:
 //
@@ -157,6 +164,31 @@ struct KeepingUp {
   }
 };
 
+// A message box of the program's, reported and closed; false when none is up.
+bool CloseTheProgramsBox() {
+  HWND box = FindWindowW(L"#32770", L"Drawmate Zuvivad");
+  if (!box) return false;
+  wchar_t text[512] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, 512);
+  std::string said = Narrowed(text);
+  std::replace(said.begin(), said.end(), '\n', ' ');  // one line per box
+  std::printf("message %s\n", said.c_str());
+  SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_NORMAL, 5000, nullptr);
+  return true;
+}
+
+// BM_CLICK sent to `button` from a thread of our own, which ends once the
+// button's handler has returned; null when no thread could be made.
+HANDLE ClickFromAnotherThread(HWND button) {
+  struct Click {
+    static DWORD WINAPI Send(void* button) {
+      SendMessageW(static_cast<HWND>(button), BM_CLICK, 0, 0);
+      return 0;
+    }
+  };
+  return CreateThread(nullptr, 0, Click::Send, button, 0, nullptr);
+}
+
 // Presses a button as a user would and waits until its handler has returned:
 // the click is sent from a thread of our own, and meanwhile the window is
 // asked how it keeps up (KeepingUp) and any message box of the program's (a
@@ -164,28 +196,13 @@ struct KeepingUp {
 // False when the handler has not returned after a minute, far longer than any
 // wait the program allows itself.
 bool Press(HWND button, HWND window) {
-  struct Click {
-    static DWORD WINAPI Send(void* button) {
-      SendMessageW(static_cast<HWND>(button), BM_CLICK, 0, 0);
-      return 0;
-    }
-  };
-  const HANDLE sender = CreateThread(nullptr, 0, Click::Send, button, 0, nullptr);
+  const HANDLE sender = ClickFromAnotherThread(button);
   if (!sender) return false;
   bool returned = false;
   KeepingUp kept;
   for (int i = 0; i < 600 && !returned; ++i) {
     returned = WaitForSingleObject(sender, 100) == WAIT_OBJECT_0;
-    if (HWND box = FindWindowW(L"#32770", L"Drawmate Zuvivad")) {
-      wchar_t text[512] = {};
-      GetDlgItemTextW(box, 0xFFFF, text, 512);
-      std::string said = Narrowed(text);
-      std::replace(said.begin(), said.end(), '\n', ' ');  // one line per box
-      std::printf("message %s\n", said.c_str());
-      SendMessageTimeoutW(box, WM_COMMAND, IDOK, 0, SMTO_NORMAL, 5000, nullptr);
-    } else if (!returned) {
-      kept.Ask(window);
-    }
+    if (!CloseTheProgramsBox() && !returned) kept.Ask(window);
   }
   CloseHandle(sender);
   std::printf("kept %s %d %d %d %llu %llu\n", TextOf(button).c_str(), kept.asked, kept.answered,
@@ -212,24 +229,42 @@ void CopyWithTheKeyboard(HWND window) {
   if (from != text.size()) std::printf("error the clipboard's text ends without a line end\n");
 }
 
-// How many processes run the program's file (its print jobs run it too), once
-// they have had a few seconds to end.
-int ProgramsLeft(const std::wstring& program_path) {
+// How many processes run the program's file now (its print jobs run it too).
+int ProgramsRunning(const std::wstring& program_path) {
   const std::wstring file = program_path.substr(program_path.find_last_of(L"\\/") + 1);
-  int left = 0;
-  for (int i = 0; i < 50; ++i) {
-    left = 0;
-    const HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32FirstW(all, &entry); more; more = Process32NextW(all, &entry)) {
-      if (_wcsicmp(entry.szExeFile, file.c_str()) == 0) ++left;
-    }
-    CloseHandle(all);
-    if (left == 0) break;
+  int running = 0;
+  const HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32FirstW(all, &entry); more; more = Process32NextW(all, &entry)) {
+    if (_wcsicmp(entry.szExeFile, file.c_str()) == 0) ++running;
+  }
+  CloseHandle(all);
+  return running;
+}
+
+// The same, once they have had a few seconds to end.
+int ProgramsLeft(const std::wstring& program_path) {
+  int left = ProgramsRunning(program_path);
+  for (int i = 0; i < 50 && left != 0; ++i) {
     Sleep(100);
+    left = ProgramsRunning(program_path);
   }
   return left;
+}
+
+// Print pressed, then Exit while the print waits, from another thread as an
+// assistive tool would; the program's boxes closed until it has ended.
+void ExitDuringPrint(const Found& found, const std::wstring& program, HANDLE process) {
+  const HANDLE printing = ClickFromAnotherThread(found.buttons.at("&Print"));
+  for (int i = 0; i < 200 && ProgramsRunning(program) < 2; ++i) Sleep(50);
+  Sleep(1000);
+  std::printf("waiting %d\n", printing && WaitForSingleObject(printing, 0) == WAIT_TIMEOUT);
+  PostMessageW(found.buttons.at("E&xit"), BM_CLICK, 0, 0);
+  for (int i = 0; i < 600 && WaitForSingleObject(process, 100) == WAIT_TIMEOUT; ++i) {
+    CloseTheProgramsBox();
+  }
+  if (printing) CloseHandle(printing);
 }
 
 bool IsShortcut(const std::wstring& path) {
@@ -334,16 +369,20 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("state print=%d clear=%d quick=%d\n", IsWindowEnabled(found.buttons["&Print"]) != 0,
               IsWindowEnabled(found.buttons["&Clear"]) != 0,
               IsWindowEnabled(found.buttons["Do &Quick Picks"]) != 0);
-  if (argc > 2) {
+  const bool exit_during_print = argc > 2 && std::wstring(argv[2]) == L"--exit-during-print";
+  if (exit_during_print) {
+    ExitDuringPrint(found, program, process.hProcess);
+  } else if (argc > 2) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Sleep(300);
     Screenshot(window, argv[2]);
   }
-  CopyWithTheKeyboard(window);
-  if (!Press(found.buttons["&Print"], window)) std::printf("error Print did not return\n");
-
-  // Exit ends the program inside its own handler: nothing comes back to wait for.
-  PostMessageW(found.buttons["E&xit"], BM_CLICK, 0, 0);
+  if (!exit_during_print) {
+    CopyWithTheKeyboard(window);
+    if (!Press(found.buttons["&Print"], window)) std::printf("error Print did not return\n");
+    // Exit ends the program inside its own handler: nothing comes back to wait for.
+    PostMessageW(found.buttons["E&xit"], BM_CLICK, 0, 0);
+  }
   DWORD status = 259;
   if (WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0) {
     GetExitCodeProcess(process.hProcess, &status);

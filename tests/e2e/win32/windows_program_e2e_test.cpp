@@ -34,6 +34,7 @@ struct Report {
   std::string state;
   int exit_status = -1;
   int left_running = -1;  // the program's processes after it exited
+  int waiting = -1;       // Print still waited when Exit was pressed
   std::string out;        // all of it, for a failure's message
 };
 
@@ -49,6 +50,7 @@ Report ParseReport(const std::string& out) {
     if (line.rfind("state ", 0) == 0) report.state = line.substr(6);
     if (line.rfind("exit ", 0) == 0) report.exit_status = std::stoi(line.substr(5));
     if (line.rfind("left ", 0) == 0) report.left_running = std::stoi(line.substr(5));
+    if (line.rfind("waiting ", 0) == 0) report.waiting = std::stoi(line.substr(8));
     if (line.rfind("kept ", 0) == 0) {
       std::istringstream fields(line.substr(5));
       std::string button;
@@ -64,11 +66,22 @@ Report ParseReport(const std::string& out) {
 
 // Runs the driver on the program, with the print server that CUPS_SERVER
 // names now; the driver's own failure fails the test.
-Report DriveTheProgram() {
-  const testing::ProcessResult run = testing::RunProcess(
-      {DRAWMATE_WINE_RUN, DRAWMATE_DRIVER, std::string("Z:") + DRAWMATE_PROGRAM});
+Report DriveTheProgram(const std::vector<std::string>& options = {}) {
+  std::vector<std::string> command = {DRAWMATE_WINE_RUN, DRAWMATE_DRIVER,
+                                      std::string("Z:") + DRAWMATE_PROGRAM};
+  command.insert(command.end(), options.begin(), options.end());
+  const testing::ProcessResult run = testing::RunProcess(command);
   EXPECT_EQ(run.exit_status, 0) << run.out << run.err;
   return ParseReport(run.out);
+}
+
+// The same, with the print server behind a proxy that misbehaves as `fault` says.
+Report DriveBehindAFault(const PrivateCups& cups, testing::FaultProxy::Fault fault,
+                         const std::vector<std::string>& options = {}) {
+  testing::FaultProxy proxy(cups.folder() + "/cups.sock");
+  proxy.Set(fault);
+  const testing::WineSessionSettings through({{"CUPS_SERVER", proxy.socket_path()}});
+  return DriveTheProgram(options);
 }
 
 void ExpectTwentyLottoRows(const Report& report) {
@@ -126,12 +139,7 @@ TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAnd
   auto cups = PrivateCups::Start(&why);
   if (!cups) GTEST_SKIP() << "no private print server: " << why;
   ASSERT_TRUE(std::getenv("DRAWMATE_WINE_SESSION")) << "run from ctest: it needs the Wine session";
-  testing::FaultProxy proxy(cups->folder() + "/cups.sock");
-  proxy.Set(testing::FaultProxy::Fault::kSilentBeforeRequest);
-  const Report report = [&] {
-    const testing::WineSessionSettings silent({{"CUPS_SERVER", proxy.socket_path()}});
-    return DriveTheProgram();
-  }();
+  const Report report = DriveBehindAFault(*cups, testing::FaultProxy::Fault::kSilentBeforeRequest);
 
   ExpectTwentyLottoRows(report);
   EXPECT_TRUE(report.errors.empty()) << report.out;
@@ -155,6 +163,25 @@ TEST(WindowsProgramTest, SilentPrintServerIsReportedAndTheWindowKeepsItsGamesAnd
   EXPECT_EQ(report.exit_status, 0);
   EXPECT_EQ(report.left_running, 0) << "a print job outlived the program";
   EXPECT_EQ(cups->JobCount(), 0u);
+}
+
+// Exit pressed while Print waits on a slow print server, as an assistive tool
+// presses it: the program ends once the print has its outcome, so the games are
+// printed (not dropped with the print's own process), and no job stays queued.
+TEST(WindowsProgramTest, ExitWhilePrintWaitsOnASlowServerLeavesNoJobQueued) {
+  std::string why;
+  auto cups = PrivateCups::Start(&why);
+  if (!cups) GTEST_SKIP() << "no private print server: " << why;
+  ASSERT_TRUE(std::getenv("DRAWMATE_WINE_SESSION")) << "run from ctest: it needs the Wine session";
+  const Report report =
+      DriveBehindAFault(*cups, testing::FaultProxy::Fault::kSlowAnswer, {"--exit-during-print"});
+  EXPECT_TRUE(report.errors.empty()) << report.out;
+  EXPECT_EQ(report.waiting, 1) << report.out;
+  EXPECT_EQ(report.exit_status, 0) << report.out;
+  EXPECT_EQ(report.left_running, 0) << "a print job outlived the program";
+  EXPECT_TRUE(report.messages.empty()) << report.out;
+  EXPECT_EQ(cups->CapturedJobs(1).size(), 1u) << report.out;
+  EXPECT_EQ(cups->QueuedJobCount(), 0u);
 }
 
 }  // namespace

@@ -242,6 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProxyFault{"HangUpAtOnce", FaultProxy::Fault::kHangUpAtOnce, PrintFailure::kSilent},
         ProxyFault{"GarbageAnswer", FaultProxy::Fault::kGarbageAnswer, PrintFailure::kWrongAnswer},
         ProxyFault{"HttpServerError", FaultProxy::Fault::kHttpServerError,
+                   PrintFailure::kWrongAnswer},
+        ProxyFault{"NotIppAnswer", FaultProxy::Fault::kNotIppAnswer, PrintFailure::kWrongAnswer},
+        ProxyFault{"NotIppAnswerHangUp", FaultProxy::Fault::kNotIppAnswerHangUp,
                    PrintFailure::kWrongAnswer}),
     [](const auto& instance) { return instance.param.name; });
 

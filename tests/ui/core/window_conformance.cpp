@@ -1,6 +1,7 @@
 #include "tests/ui/core/window_conformance.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 #include "base/narrow.h"
@@ -24,6 +25,9 @@ Action PrinterRefuses(std::string reason) {
   return {.kind = Action::Kind::kRefuse, .reason = std::move(reason)};
 }
 Action PrinterTakes() { return {.kind = Action::Kind::kAccept}; }
+Action WhilePrintWaits(Action action) {
+  return {.kind = Action::Kind::kMeanwhile, .meanwhile = {std::move(action)}};
+}
 Action Press(Keystroke key) { return {.kind = Action::Kind::kPress, .key = key}; }
 Action SwitchAwayAndBack() { return {.kind = Action::Kind::kSwitchAway}; }
 Action ToolPresses(ControlId id) { return {.kind = Action::Kind::kToolPress, .control = id}; }
@@ -202,6 +206,29 @@ ConformanceCase ExitBy(const std::string& how, const Action& exit) {
               {Click(ControlId::cmdDoQuickPick), {.holding = true}},
               {exit, {.holding = false, .printer_calls = 0, .ended = 1}},
           }};
+}
+
+// Exit reaches the window while Print waits on the printer: the print has
+// its outcome first, whatever it is, and a failure is told, then the program ends.
+ConformanceCase ExitWhilePrintWaits(const std::string& how, const Action& exit, bool refused) {
+  const std::string reason = "The printer is stopped.";
+  ConformanceCase c{"exit_by_" + how + "_while_print_waits_ends_once_the_print_" +
+                        (refused ? "is_refused_and_told" : "is_taken"),
+                    {
+                        {Choose(MenuId::mnuPrintOn), {.printing = true}},
+                        {Click(ControlId::cmdDoQuickPick), {.holding = true}},
+                    }};
+  if (refused) c.steps.push_back({PrinterRefuses(reason), {}});
+  c.steps.push_back({WhilePrintWaits(exit), {.ended = 0}});
+  Expected ends{.printer_calls = 1, .ended = 1};
+  if (refused) {
+    ends.message = PrintFailureMessage(reason);
+  } else {
+    ends.printed = 1;
+    ends.printed_what_was_held = true;
+  }
+  c.steps.push_back({Click(ControlId::cmdPrint), ends});
+  return c;
 }
 
 ConformanceCase Closing() {
@@ -403,6 +430,8 @@ std::vector<ConformanceCase> AllCases() {
   cases.push_back(About());
   cases.push_back(ExitBy("button", Click(ControlId::cmdExit)));
   cases.push_back(ExitBy("menu", Choose(MenuId::mnuExit)));
+  cases.push_back(ExitWhilePrintWaits("button", Click(ControlId::cmdExit), false));
+  cases.push_back(ExitWhilePrintWaits("menu", Choose(MenuId::mnuExit), true));
   cases.push_back(Closing());
   cases.push_back(DisabledCommands());
   cases.push_back(AssistiveToolAgainstTheLock());
@@ -599,6 +628,8 @@ std::string FindingsAfter(const Step& step, const Before& before, WindowDriver& 
   if (e.printed) f.Expect(int(world.printer.printed.size()) == *e.printed, "documents printed");
   if (e.printer_calls) f.Expect(world.printer.calls == *e.printer_calls, "documents handed over");
   if (e.ended) f.Expect(world.platform.ended == *e.ended, "times the program ended");
+  f.Expect(world.platform.ended_while_waiting == 0,
+           "the program ended while it waited on the printer");
   if (e.printed_what_was_held) {
     f.Expect(before.held && !world.printer.printed.empty() &&
                  world.printer.printed.back() == *before.held,
@@ -677,6 +708,17 @@ void Do(const Action& action, WindowDriver& d, WindowWorld& world) {
       return d.ToolSetsCount(action.number);
     case Action::Kind::kToolChoose:
       return d.ToolChooses(action.menu);
+    case Action::Kind::kMeanwhile:
+      world.platform.while_waiting = [driver = &d, w = &world,
+                                      meanwhile = action.meanwhile]() mutable {
+        // Once: the lambda and what it holds go with the function it is held in.
+        const std::vector<Action> now = std::move(meanwhile);
+        WindowDriver& in = *driver;
+        WindowWorld& there = *w;
+        there.platform.while_waiting = nullptr;
+        for (const Action& a : now) Do(a, in, there);
+      };
+      return;
   }
 }
 
@@ -744,6 +786,12 @@ std::string Describe(const Action& a) {
       return "an assistive tool sets the count to " + std::to_string(a.number);
     case Action::Kind::kToolChoose:
       return std::string("an assistive tool chooses ") + DesignOf(a.menu).name;
+    case Action::Kind::kMeanwhile: {
+      std::string meanwhile;
+      for (const Action& m : a.meanwhile)
+        meanwhile += (meanwhile.empty() ? "" : ", ") + Describe(m);
+      return "while the next print waits: " + meanwhile;
+    }
   }
   return "?";
 }

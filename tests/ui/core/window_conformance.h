@@ -146,7 +146,8 @@ struct Action {
     kAccept,
     kToolPress,
     kToolSetCount,
-    kToolChoose
+    kToolChoose,
+    kMeanwhile
   };
   Kind kind = Kind::kNothing;
   ControlId control = ControlId::cmdDoQuickPick;
@@ -155,6 +156,9 @@ struct Action {
   int number = 0;
   std::string reason = {};          // the printer's refusal
   std::string clipboard_text = {};  // what another program puts on the clipboard
+  // kMeanwhile: what an assistive tool does while the next print waits on the
+  // printer (the user's own input is held back then).
+  std::vector<Action> meanwhile = {};
 };
 
 enum class Phase { kReady, kShowing };

@@ -9,11 +9,15 @@
 // DRAWMATE_SCREENSHOT names a file to save the whole screen to, with twenty
 // Lotto games on show.
 #include <QFontMetrics>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
+#include "tests/support/longest_reason.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/window_manager.h"
 #include "tests/ui/qt/text_room.h"
@@ -42,6 +46,22 @@ QRect DeviceWorkArea() {
   return QRectF(area.topLeft() * ratio, area.size() * ratio).toRect();
 }
 
+// Empty when the frame is inside the work area; otherwise where it stands.
+QString OutsideTheWorkArea(const ScreenRect& frame) {
+  const QRect outer(frame.x, frame.y, frame.width, frame.height);
+  const QRect area = DeviceWorkArea();
+  if (area.contains(outer)) return {};
+  return QStringLiteral("%1x%2+%3+%4 is not inside the work area %5x%6+%7+%8")
+      .arg(outer.width())
+      .arg(outer.height())
+      .arg(outer.x())
+      .arg(outer.y())
+      .arg(area.width())
+      .arg(area.height())
+      .arg(area.x())
+      .arg(area.y());
+}
+
 // Per axis: centred on the screen, and inside the work area.
 QString WhereItShouldBe(const ScreenRect& frame) {
   const QSize screen = DeviceScreen();
@@ -52,21 +72,8 @@ QString WhereItShouldBe(const ScreenRect& frame) {
                ? QString()
                : QStringLiteral("at %1, wanted %2; ").arg(at).arg(wanted);
   };
-  const QRect outer(frame.x, frame.y, frame.width, frame.height);
-  const QRect area = DeviceWorkArea();
-  const QString outside =
-      area.contains(outer) ? QString()
-                           : QStringLiteral("%1x%2+%3+%4 is not inside the work area %5x%6+%7+%8")
-                                 .arg(outer.width())
-                                 .arg(outer.height())
-                                 .arg(outer.x())
-                                 .arg(outer.y())
-                                 .arg(area.width())
-                                 .arg(area.height())
-                                 .arg(area.x())
-                                 .arg(area.y());
   return off(frame.x, frame.width, screen.width()) + off(frame.y, frame.height, screen.height()) +
-         outside;
+         OutsideTheWorkArea(frame);
 }
 
 // Whether the title fits the frame's title bar: the manager's bold title
@@ -90,7 +97,8 @@ class WindowManagerTest : public QObject {
  private slots:
   void centredWithTheFrameAndTitledAsDesigned();
   void everyTextIsWholeOnThisScreen();
-  void aboutBoxTitleIsWhole();
+  void messageBoxesAreInsideTheWorkAreaTitledWhole_data();
+  void messageBoxesAreInsideTheWorkAreaTitledWhole();
   void focusComesBackWhenTheWindowIsActiveAgain();
 };
 
@@ -136,25 +144,77 @@ void WindowManagerTest::everyTextIsWholeOnThisScreen() {
   QVERIFY2(seen.cut.isEmpty(), qPrintable(seen.cut));
 }
 
-void WindowManagerTest::aboutBoxTitleIsWhole() {
-  WindowUnderTest t;
+namespace {
+
+// The frame and the title of the box that `act` opens, as the manager shows
+// them; the box is closed once framed. Empty when no box was framed.
+struct FramedBox {
+  ScreenRect frame;
   QString title;
-  std::optional<ScreenRect> frame;
+  QString cut;  // what of its text the box's own area cuts off
+};
+
+QString TextCutIn(const QMessageBox& box) {
+  const auto* text = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!text) return QStringLiteral("the box has no text label");
+  const int needed =
+      text->hasHeightForWidth() ? text->heightForWidth(text->width()) : text->sizeHint().height();
+  const QRect inside = box.rect();
+  if (needed <= text->height() && inside.contains(text->geometry())) return {};
+  return QStringLiteral("the text needs %1 pixels at %2 wide, it has %3x%4+%5+%6 in %7x%8")
+      .arg(needed)
+      .arg(text->width())
+      .arg(text->width())
+      .arg(text->height())
+      .arg(text->x())
+      .arg(text->y())
+      .arg(inside.width())
+      .arg(inside.height());
+}
+std::optional<FramedBox> FrameOfBoxOpenedBy(const std::function<void()>& act) {
+  std::optional<FramedBox> seen;
   QTimer watch;
   watch.setInterval(50);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
-    frame = FrameOf(box->winId(), g_display);
+    const std::optional<ScreenRect> frame = FrameOf(box->winId(), g_display);
     if (!frame) return;
-    title = QString::fromStdString(TitleOf(box->winId(), g_display));
+    seen = {*frame, QString::fromStdString(TitleOf(box->winId(), g_display)), TextCutIn(*box)};
     box->accept();
   });
   watch.start();
-  t.window->mnuAbout->trigger();
-  if (!frame) QFAIL("The about box was never framed.");
-  QCOMPARE(title, QStringLiteral("About Drawmate Zuvivad for Windows 95"));
-  QVERIFY2(TitleFits(title, *frame).isEmpty(), qPrintable(TitleFits(title, *frame)));
+  act();
+  return seen;
+}
+
+}  // namespace
+
+void WindowManagerTest::messageBoxesAreInsideTheWorkAreaTitledWhole_data() {
+  QTest::addColumn<bool>("print_failure");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("about") << false << QStringLiteral("About Drawmate Zuvivad for Windows 95");
+  QTest::newRow("print failure") << true << QStringLiteral("Drawmate Zuvivad");
+}
+
+void WindowManagerTest::messageBoxesAreInsideTheWorkAreaTitledWhole() {
+  QFETCH(bool, print_failure);
+  QFETCH(QString, title);
+  WindowUnderTest t;
+  frmLotto& w = *t.window;
+  std::function<void()> act = [&w] { w.mnuAbout->trigger(); };
+  if (print_failure) {
+    t.printer.refusal = LongestReasonText();
+    w.mnuPrintOn->trigger();
+    Click(w.cmdDoQuickPick);
+    act = [&w] { Click(w.cmdPrint); };
+  }
+  const std::optional<FramedBox> box = FrameOfBoxOpenedBy(act);
+  if (!box) QFAIL("The box was never framed.");
+  QCOMPARE(box->title, title);
+  QVERIFY2(OutsideTheWorkArea(box->frame).isEmpty(), qPrintable(OutsideTheWorkArea(box->frame)));
+  QVERIFY2(box->cut.isEmpty(), qPrintable(box->cut));
+  QVERIFY2(TitleFits(title, box->frame).isEmpty(), qPrintable(TitleFits(title, box->frame)));
 }
 
 // The manager, not the test, activates the window again once its box has

@@ -23,6 +23,11 @@
 EM_JS(void, drawmate_test_announce, (const char* what),
       { console.debug('drawmate-test ' + UTF8ToString(what)); });
 
+// Holds the program inside a wait until the test has done what it does
+// meanwhile and calls window.drawmateResume().
+EM_ASYNC_JS(void, drawmate_test_hold, (),
+            { await new Promise(function(resume) { window.drawmateResume = resume; }); });
+
 // The screen the page's address names, in pixels.
 EM_JS(int, drawmate_test_screen, (int axis), {
   const screen = new URLSearchParams(location.search).get('screen') || '1280x960';
@@ -59,11 +64,24 @@ class AnnouncingPlatform final : public WindowPlatform {
   TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
     return test_.ScreenSizeInTwips(twips_per_pixel);
   }
-  void WaitAnswering(const std::function<void()>& work) override { test_.WaitAnswering(work); }
-  void EndProgram() override {
-    test_.EndProgram();
-    Announce("ended");
+  // The next wait tells the test that it waits, and holds until the test has
+  // done what reaches the page meanwhile.
+  void WaitAnswering(const std::function<void()>& work) override {
+    test_.while_waiting = [this] {
+      if (!hold_next_wait) return;
+      hold_next_wait = false;
+      Announce("waiting");
+      drawmate_test_hold();
+    };
+    test_.WaitAnswering(work);
   }
+  void EndProgram() override {
+    const int before = test_.ended_while_waiting;
+    test_.EndProgram();
+    Announce(test_.ended_while_waiting > before ? "ended while waiting" : "ended");
+  }
+
+  bool hold_next_wait = false;
 
  private:
   TestPlatform test_;
@@ -101,6 +119,12 @@ EMSCRIPTEN_KEEPALIVE void drawmate_test_refuse() {
   drawmate_test_refusal(reason.data(), static_cast<int>(reason.size()));
   reason.pop_back();  // the copy's terminating zero
   drawmate::testing::world->printer.Refuse(reason);
+}
+
+// The next wait on the printer holds (1), for the test to act meanwhile, or
+// does not (0).
+EMSCRIPTEN_KEEPALIVE void drawmate_test_hold_next_wait(int hold) {
+  drawmate::testing::world->platform.hold_next_wait = hold != 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int drawmate_test_max_id() { return window->MaxID; }

@@ -164,6 +164,8 @@ class Bridge:
         self.printed = []
         self.calls = 0
         self.ended = 0
+        self.ended_while_waiting = 0
+        self.waiting = False
         self.dragging = None
         self.page_errors = []
 
@@ -181,6 +183,7 @@ class Bridge:
         self.page.on_new_document(READER + TEST_HOOKS)
         self.page.emulate_device(int(width), int(height))
         self.boxes, self.printed, self.calls, self.ended = [], [], 0, 0
+        self.ended_while_waiting, self.waiting = 0, False
         self.page.navigate(self.server.url(f"{self.page_path}?screen={width}x{height}"))
         # The window is there once the program's main has made it.
         self.page.wait_for("drawmateHook('drawmate_test_max_id') !== undefined &&"
@@ -218,6 +221,11 @@ class Bridge:
             what = text[len("drawmate-test "):]
             if what == "ended":
                 self.ended += 1
+            elif what == "ended while waiting":
+                self.ended += 1
+                self.ended_while_waiting += 1
+            elif what == "waiting":
+                self.waiting = True
             elif what == "refused":
                 self.calls += 1
             elif what.startswith("printed\n"):
@@ -324,6 +332,21 @@ class Bridge:
         self.read_announcements()
         self.page = None
 
+    # While the next print waits: the program holds inside its wait, the test
+    # acts, then lets it go on.
+
+    def hold_next_wait(self, hold="1"):
+        self.hook(f"drawmateHook('drawmate_test_hold_next_wait')({int(hold)})")
+
+    def waits(self):
+        self.read_announcements()
+        return [int(self.waiting)]
+
+    def resume(self):
+        self.waiting = False
+        self.hook("window.drawmateResume()")
+        self.settle()
+
     def refuse(self, reason=""):
         self.hook(f"window.drawmateRefusal = {js(reason)}; drawmateHook('drawmate_test_refuse')()")
 
@@ -378,7 +401,7 @@ class Bridge:
     def world(self):
         if self.page is not None:
             self.read_announcements()
-        return [self.calls, self.ended, *self.printed]
+        return [self.calls, self.ended, self.ended_while_waiting, *self.printed]
 
 
 def main():

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "tests/ui/core/window_conformance.h"
@@ -208,13 +209,26 @@ class WebWindowDriver final : public WindowDriver {
       Bridge().Ask({"refuse", world_.printer.refusal});
       refusal_sent_ = world_.printer.refusal;
     }
+    // What the table has happen while the next print waits: the page holds
+    // in its wait while the same actions reach it, then goes on.
+    if (world_.platform.while_waiting) Bridge().Ask({"hold_next_wait"});
     Bridge().Ask(request);
+    if (world_.platform.while_waiting) {
+      if (NumberOf(Bridge().Ask({"waits"}), 0) == 1) {
+        const std::function<void()> meanwhile = world_.platform.while_waiting;
+        meanwhile();
+        Bridge().Ask({"resume"});
+      } else {
+        Bridge().Ask({"hold_next_wait", "0"});  // this action did not wait
+      }
+    }
     const std::vector<std::string> world = Bridge().Ask({"world"});
-    if (world.size() < 2) return;
+    if (world.size() < 3) return;
     world_.printer.calls = NumberOf(world, 0);
     world_.platform.ended = NumberOf(world, 1);
+    world_.platform.ended_while_waiting = NumberOf(world, 2);
     world_.printer.printed.clear();
-    for (std::size_t i = 2; i < world.size(); ++i) {
+    for (std::size_t i = 3; i < world.size(); ++i) {
       if (std::optional<HeldDocument> printed = HeldDocumentOfText(world[i])) {
         world_.printer.printed.push_back(std::move(*printed));
       } else {

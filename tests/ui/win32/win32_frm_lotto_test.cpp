@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "base/wide_text_windows.h"
 #include "engine/lottery_random_source.h"
 #include "tests/support/game_checks.h"
+#include "tests/support/longest_reason.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
@@ -28,7 +30,9 @@
 namespace drawmate::win32 {
 namespace {
 
+using drawmate::testing::BoxSeen;
 using drawmate::testing::ClassOf;
+using drawmate::testing::CloseMessageBoxOpenedBy;
 using drawmate::testing::FrozenClock;
 using drawmate::testing::IsValidGame;
 using drawmate::testing::Key;
@@ -282,6 +286,43 @@ TEST(Win32WindowOnTheScreenTest, StaysInsideTheWorkAreaWithEveryCaptionWhole) {
     EXPECT_GT(window.layout_dpi(), window.dpi());
   }
   ExpectEveryCaptionWhole(window);
+}
+
+// The About box and the longest print warning, on the same screens: each
+// inside the work area with its frame, its text whole.
+TEST(Win32WindowOnTheScreenTest, MessageBoxesStayInsideTheWorkAreaWithTheirTextWhole) {
+  FrozenClock clock{1'700'000'000'000'000'000u};
+  LotteryRandomSource source{clock, {7, 8, 9, 10}};
+  RecordingPrinter printer;
+  printer.refusal = drawmate::testing::LongestReasonText();
+  Win32Platform screen;
+  Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, screen};
+  window.Show(SW_SHOWNORMAL);
+  Pump(window.hwnd());
+  SendMessageW(window.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(MenuId::mnuPrintOn), 0);
+  SendMessageW(window.control(ControlId::cmdDoQuickPick), BM_CLICK, 0, 0);
+  Pump(window.hwnd());
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  const std::pair<const char*, std::function<void()>> boxes[] = {
+      {"About",
+       [&] {
+         SendMessageW(window.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(MenuId::mnuAbout), 0);
+       }},
+      {"the print warning",
+       [&] { SendMessageW(window.control(ControlId::cmdPrint), BM_CLICK, 0, 0); }},
+  };
+  for (const auto& [name, open] : boxes) {
+    const BoxSeen box = CloseMessageBoxOpenedBy(open);
+    ASSERT_TRUE(box.shown) << name;
+    const RECT& r = box.outer;
+    EXPECT_TRUE(r.left >= work.left && r.top >= work.top && r.right <= work.right &&
+                r.bottom <= work.bottom)
+        << name << " stands at " << r.left << "," << r.top << " to " << r.right << "," << r.bottom
+        << " in the work area " << work.right << " x " << work.bottom;
+    EXPECT_TRUE(box.text_whole) << name << ": " << box.text;
+  }
+  EXPECT_EQ(printer.calls, 1);
 }
 
 // The desktop a test run asks for, set up in its own session before any

@@ -1,6 +1,7 @@
 #include "tests/ui/win32/win32_window_test_support.h"
 
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "base/wide_text_windows.h"
@@ -94,7 +95,29 @@ namespace {
 
 BoxSeen* g_box = nullptr;
 
+// Whether the static `text` shows all its lines, wrapped at its width, in its
+// font, and stands inside the box's client area.
+bool TextIsWhole(HWND box, HWND text) {
+  if (!text) return false;
+  RECT shown{}, client{};
+  GetClientRect(text, &shown);
+  GetClientRect(box, &client);
+  const std::wstring wide = Widened(TextOf(text));
+  HDC dc = GetDC(text);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+  RECT needed{0, 0, shown.right, 0};
+  DrawTextW(dc, wide.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(text, dc);
+  POINT corner{shown.right, shown.bottom};
+  MapWindowPoints(text, box, &corner, 1);
+  return needed.bottom <= shown.bottom && needed.right <= shown.right && corner.x <= client.right &&
+         corner.y <= client.bottom;
+}
+
 void CALLBACK CloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
+  if (!g_box) return;
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND hwnd, LPARAM) -> BOOL {
@@ -106,6 +129,8 @@ void CALLBACK CloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
         const HICON icon =
             reinterpret_cast<HICON>(SendDlgItemMessageW(hwnd, 0x0440, STM_GETICON, 0, 0));
         g_box->warning = icon == LoadIconW(nullptr, IDI_WARNING);
+        GetWindowRect(hwnd, &g_box->outer);
+        g_box->text_whole = TextIsWhole(hwnd, GetDlgItem(hwnd, 0xFFFF));
         PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
         return FALSE;
       },
@@ -116,11 +141,13 @@ void CALLBACK CloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
 
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act) {
   BoxSeen seen;
-  g_box = &seen;
+  // `act` may itself act so while it runs: the box is then the inner act's
+  // until it returns.
+  BoxSeen* const outer = std::exchange(g_box, &seen);
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseTheBox);
   act();
   KillTimer(nullptr, timer);
-  g_box = nullptr;
+  g_box = outer;
   return seen;
 }
 

@@ -38,6 +38,8 @@ struct BoxSeen {
   bool shown = false;
   std::string title, text;
   bool warning = false;
+  RECT outer{};            // the box with its frame, on the screen
+  bool text_whole = true;  // its text stands whole inside the box
 };
 // Runs `act`, closing with OK the message box it opens.
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
