@@ -135,10 +135,14 @@ def site(out, program_js, program_wasm, artwork, source_dir, names):
     write(os.path.join(out, 'manifest.webmanifest'),
           fill(read(os.path.join(source_dir, 'manifest.webmanifest.in')),
                {'APPLICATION_TITLE': names['title'], 'DESCRIPTION': names['description']}))
-    # The program's code is fetched beside its loader, not after it.
+    # The program's loader and its code are fetched at once, not each after
+    # what comes before it, and the flag beside the style that shows it, not
+    # once the program has made the window it stands in.
     head = ('<link rel="icon" href="icon.png">\n<link rel="manifest" href="manifest.webmanifest">\n'
             '<link rel="stylesheet" href="drawmate.css">\n'
-            '<link rel="preload" href="%s" as="fetch" type="application/wasm" crossorigin>' % wasm)
+            '<link rel="preload" href="%s" as="script">\n'
+            '<link rel="preload" href="%s" as="fetch" type="application/wasm" crossorigin>\n'
+            '<link rel="preload" href="flag.png" as="image">' % (js, wasm))
     body = '<script src="start.js"></script>\n<script src="%s"></script>' % js
     write(os.path.join(out, 'index.html'), page(source_dir, names, SITE_POLICY, head, body))
     # The cache's name follows the files, so that a new build replaces them.

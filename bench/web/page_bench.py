@@ -3,7 +3,8 @@ look that runs no program:
 
 - loading, to the window painted and to ready for input, against a static copy
   of the page (the same controls, menu bar and flag, the same CSS and
-  pictures, taken from the running page itself, with its scripts removed);
+  pictures, taken from the running page itself, with its scripts and the
+  fetching ahead of its code removed);
 - 20 games then Clear, laid out as a paint needs them, against 20 plain divs
   added to the same page and removed again;
 - the whole page as it is transferred, each file gzipped.
@@ -61,6 +62,10 @@ def static_copy(page):
       return document.documentElement.outerHTML;
     })()""")
     html = re.sub(r"<script\b.*?</script>", "", html, flags=re.S)
+    # Nor does it fetch the program's code ahead, which the program's page does
+    # for the program alone: a copy that fetched it would load more than a page
+    # without a program, and the program would seem the faster beside it.
+    html = re.sub(r"<link rel=\"preload\"[^>]*as=\"(?:script|fetch)\"[^>]*>", "", html)
     # Its controls carry the places the program gave them as style attributes,
     # which the page's policy keeps to its script; the copy has no policy.
     html = re.sub(r"<meta http-equiv=\"Content-Security-Policy\"[^>]*>", "", html)

@@ -3,8 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "ui/core/spoken_games.h"
 #include "ui/core/widest_text.h"
@@ -81,24 +84,39 @@ void frmLotto::CreateMenus() {
 }
 
 double frmLotto::TwipsPerPixelTextNeeds() const {
-  auto needs = [](ControlId id, const std::string& text) {
-    const ControlDesign& design = DesignOf(id);
-    int width = 0, height = 0;
-    dm_needed_size(design.name, text.c_str(), &width, &height);
-    return std::min(double(design.place.width) / std::max(1, width),
-                    double(design.place.height) / std::max(1, height));
-  };
   auto width_in = [](ControlId id) -> TextWidth {
     return [name = DesignOf(id).name](const std::string& text) {
       return dm_text_width(name, text.c_str());
     };
   };
-  double ratio = needs(ControlId::txtHowMany, WidestCount(width_in(ControlId::txtHowMany)));
-  ratio = std::min(ratio, needs(ControlId::lblSet, WidestRowCaption(width_in(ControlId::lblSet))));
-  for (ControlId id : {ControlId::cmdDoQuickPick, ControlId::cmdPrint, ControlId::cmdClear,
-                       ControlId::cmdExit, ControlId::opt6, ControlId::opt5, ControlId::opt4,
-                       ControlId::opt3, ControlId::lblHowMany}) {
-    ratio = std::min(ratio, needs(id, ""));
+  // Each control with the text it must hold: the widest the count and a row
+  // can show, and every other control its own caption (an empty text).
+  const std::array<std::pair<ControlId, std::string>, 11> needs = {{
+      {ControlId::txtHowMany, WidestCount(width_in(ControlId::txtHowMany))},
+      {ControlId::lblSet, WidestRowCaption(width_in(ControlId::lblSet))},
+      {ControlId::cmdDoQuickPick, ""},
+      {ControlId::cmdPrint, ""},
+      {ControlId::cmdClear, ""},
+      {ControlId::cmdExit, ""},
+      {ControlId::opt6, ""},
+      {ControlId::opt5, ""},
+      {ControlId::opt4, ""},
+      {ControlId::opt3, ""},
+      {ControlId::lblHowMany, ""},
+  }};
+  std::array<const char*, needs.size()> names{};
+  std::array<const char*, needs.size()> texts{};
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    names[i] = DesignOf(needs[i].first).name;
+    texts[i] = needs[i].second.c_str();
+  }
+  std::array<int, 2 * needs.size()> sizes{};
+  dm_needed_sizes(static_cast<int>(needs.size()), names.data(), texts.data(), sizes.data());
+  double ratio = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    const TwipRect& place = DesignOf(needs[i].first).place;
+    ratio = std::min({ratio, double(place.width) / std::max(1, sizes[2 * i]),
+                      double(place.height) / std::max(1, sizes[2 * i + 1])});
   }
   return ratio;
 }

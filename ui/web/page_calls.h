@@ -42,7 +42,9 @@ int dm_viewport_height();
 // The window's outer size in CSS pixels: its frame, title bar and menu bar included.
 double dm_window_width();
 double dm_window_height();
-void dm_needed_size(const char* name, const char* text, int* width, int* height);
+// What names[i] needs to show texts[i] (its own caption where that is empty),
+// in CSS pixels: sizes[2i] its width, sizes[2i + 1] its height.
+void dm_needed_sizes(int count, const char* const* names, const char* const* texts, int* sizes);
 int dm_text_width(const char* name, const char* text);  // in 64ths of a CSS pixel
 void dm_lay_out(double pixels_per_twip, double font_scale, int column);
 void dm_place_window(double left_px, double top_px);

@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
     copied: null,       // what the program last put on the clipboard
     refitAfterBox: false,  // the viewport changed while a box was open
     fonts: {},          // name -> the font its text is measured in
+    layout: null,       // the window's last layout: its --ppt, font scale and column
     measuring: null,    // a canvas's context that measures text
 
     el: function(tag, attributes, parent) {
@@ -76,8 +77,9 @@ mergeInto(LibraryManager.library, {
       return !(e.disabled || e.getAttribute('aria-disabled') === 'true');
     },
 
-    // What a control's text needs, in CSS pixels, measured on a copy of it.
-    measure: function(name, text) {
+    // A hidden copy of control `name` showing `text` (or its own text), to
+    // measure what the text needs.
+    probe: function(name, text) {
       var e = DM.controls[name], box = e.placeBox || e, probe;
       if (box.tagName === 'TEXTAREA') {
         // A text box's text, in its font and padding, on one line.
@@ -95,11 +97,20 @@ mergeInto(LibraryManager.library, {
       probe.classList.add('measuring');
       probe.setAttribute('aria-hidden', 'true');
       if (text) probe.textContent = text;
-      DM.client.appendChild(probe);
-      var r = probe.getBoundingClientRect();
-      var size = {width: Math.ceil(r.width), height: Math.ceil(r.height)};
-      probe.remove();
-      return size;
+      return probe;
+    },
+
+    // What each [name, text] needs, in whole CSS pixels: the copies go into the
+    // page together, so that one layout measures them all.
+    measureAll: function(requests) {
+      var probes = requests.map(function(r) { return DM.probe(r[0], r[1]); });
+      probes.forEach(function(p) { DM.client.appendChild(p); });
+      var sizes = probes.map(function(p) {
+        var r = p.getBoundingClientRect();
+        return {width: Math.ceil(r.width), height: Math.ceil(r.height)};
+      });
+      probes.forEach(function(p) { p.remove(); });
+      return sizes;
     }
   },
 
@@ -140,6 +151,7 @@ mergeInto(LibraryManager.library, {
       if (!e.persisted) DM.notify(DM.TERMINATE, 0);
     });
     window.addEventListener('resize', function() {
+      DM.layout = null;  // the fonts and bars are measured again at the new size
       if (DM.boxOpen) DM.refitAfterBox = true; else DM.notify(DM.REFIT, 0);
     });
   },
@@ -338,13 +350,20 @@ mergeInto(LibraryManager.library, {
   dm_window_height__deps: ['$DM'],
   dm_window_height: function() { return DM.host.getBoundingClientRect().height; },
 
-  // The size control `name` needs for its text at the font it shows now, in CSS
-  // pixels: `text` in its place, or its own caption when `text` is empty.
-  dm_needed_size__deps: ['$DM'],
-  dm_needed_size: function(name_ptr, text_ptr, width_ptr, height_ptr) {
-    var size = DM.measure(UTF8ToString(name_ptr), UTF8ToString(text_ptr));
-    HEAP32[width_ptr >> 2] = size.width;
-    HEAP32[height_ptr >> 2] = size.height;
+  // The sizes `count` controls need for their text at the font they show now, in
+  // CSS pixels: names[i] with texts[i] in its place, or its own caption where
+  // texts[i] is empty; sizes gets width and height for each, in turn.
+  dm_needed_sizes__deps: ['$DM'],
+  dm_needed_sizes: function(count, names_ptr, texts_ptr, sizes_ptr) {
+    var requests = [];
+    for (var i = 0; i < count; ++i) {
+      requests.push([UTF8ToString(HEAP32[(names_ptr >> 2) + i]),
+                     UTF8ToString(HEAP32[(texts_ptr >> 2) + i])]);
+    }
+    DM.measureAll(requests).forEach(function(size, i) {
+      HEAP32[(sizes_ptr >> 2) + 2 * i] = size.width;
+      HEAP32[(sizes_ptr >> 2) + 2 * i + 1] = size.height;
+    });
   },
 
   // How wide `text` is in control `name`'s font, in 64ths of a CSS pixel: the
@@ -366,15 +385,26 @@ mergeInto(LibraryManager.library, {
   // one column, in the order a user works, for a phone held upright.
   dm_lay_out__deps: ['$DM'],
   dm_lay_out: function(ppt, font_scale, column) {
-    DM.host.style.setProperty('--ppt', ppt);
-    DM.host.style.setProperty('--font-scale', font_scale);
+    // Laid out so already, since the viewport last changed: nothing to do.
+    var layout = [ppt, font_scale, !!column].join(' ');
+    if (DM.layout === layout) return;
+    DM.layout = layout;
+    // A value the window has already (the design's size, from the style
+    // sheet) is not set again, which would restyle every control for nothing.
+    var style = getComputedStyle(DM.host);
+    [['--ppt', ppt], ['--font-scale', font_scale]].forEach(function(variable) {
+      if (style.getPropertyValue(variable[0]).trim() !== String(variable[1])) {
+        DM.host.style.setProperty(variable[0], variable[1]);
+      }
+    });
     DM.fonts = {};  // the controls' fonts as they are measured from now on
     DM.host.classList.toggle('column', !!column);
-    // The bars above the client area in whole pixels, as a window's frame is.
-    [DM.host.querySelector('.caption'), DM.menuBar].forEach(function(bar) {
-      bar.style.height = '';
-      bar.style.height = Math.ceil(bar.getBoundingClientRect().height) + 'px';
-    });
+    // The bars above the client area in whole pixels, as a window's frame is:
+    // both measured in one layout, at the height their text gives them.
+    var bars = [DM.host.querySelector('.caption'), DM.menuBar];
+    bars.forEach(function(bar) { bar.style.height = ''; });
+    var heights = bars.map(function(bar) { return Math.ceil(bar.getBoundingClientRect().height); });
+    bars.forEach(function(bar, i) { bar.style.height = heights[i] + 'px'; });
   },
 
   // Where Form_Load puts the window, in CSS pixels from the viewport's corner.
