@@ -40,7 +40,7 @@ class AccessibilityTest(ProgramPageTest):
         self.assertEqual(self.violations(page), [], "after a run")
 
         self.choose(page, "mnuHelp", "mnuAbout")
-        self.assertTrue(page.evaluate("document.getElementById('messageBox').open"))
+        self.assertTrue(page.wait_for("document.getElementById('messageBox')?.open"))
         self.assertEqual(self.violations(page), [], "with the About box open")
         page.click_element("#messageOk")
         page.settle()

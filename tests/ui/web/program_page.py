@@ -7,6 +7,7 @@ accessibility. One browser for a test program; each test opens a fresh tab.
             page = self.open_program()
             page.click_element("#cmdDoQuickPick")
 """
+import json
 import os
 import sys
 import unittest
@@ -71,6 +72,9 @@ class ProgramPageTest(unittest.TestCase):
     def choose(page, *path):
         """Menu items clicked one after another, as a user opens a menu and picks."""
         for name in path:
+            # An item is clicked where it stands once its menu has opened.
+            page.wait_for(f"(e => e !== null && e.getClientRects().length > 0)"
+                          f"(document.getElementById({json.dumps(name)}))")
             page.click_element("#" + name)
             page.settle()
 
