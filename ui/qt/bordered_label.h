@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 namespace drawmate {
 
 class BorderedLabel final : public QLabel {
@@ -23,6 +25,8 @@ class BorderedLabel final : public QLabel {
  private:
   // A framed label indents its text from the frame by half an "x".
   void IndentAsFramed();
+  bool DrawsItsOwnText() const;
+  void DrawText(QPainter& painter) const;
 };
 
 }  // namespace drawmate
