@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/qt/desktop_scale.h"
@@ -53,6 +54,11 @@ class FittedMessageBox final : public QMessageBox {
       const bool resized = FitTheRoom();
       if (resized && type == QEvent::Show) adjustPosition(parentWidget());
     }
+    // The toolkit places a box by the frame it expects; the window manager's
+    // real frame can leave it over the work area's edge (its title bar above
+    // the screen). Once shown and whenever it moves, it is kept inside.
+    if (type == QEvent::Show) QTimer::singleShot(0, this, [this] { KeepInsideTheWorkArea(); });
+    if (type == QEvent::Move && isVisible()) KeepInsideTheWorkArea();
     return handled;
   }
 
@@ -72,6 +78,20 @@ class FittedMessageBox final : public QMessageBox {
                               room_.width() - margins.left() - margins.right());
     grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
+  }
+
+  void KeepInsideTheWorkArea() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height()) return;
+    QPoint by;
+    if (frame.right() > area.right()) by.rx() = area.right() - frame.right();
+    if (frame.left() + by.x() < area.left()) by.rx() = area.left() - frame.left();
+    if (frame.bottom() > area.bottom()) by.ry() = area.bottom() - frame.bottom();
+    if (frame.top() + by.y() < area.top()) by.ry() = area.top() - frame.top();
+    if (!by.isNull()) move(pos() + by);
   }
 
   int HeightAt(int width) const {
