@@ -65,12 +65,31 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // A control's place and size in twips, at the window's --ppt.
+    // A control's place and size in twips, at the window's --ppt. Each place
+    // is a rule of the page's own style sheet, made the first time a control
+    // takes it, not a style attribute: elements styled by rules alone share
+    // the browser's cached styles, so that a run's twenty rows cost little
+    // more to lay out than twenty plain elements.
+    placeSheet: null,
+    placeRules: {},     // "left top width height" -> its class
     place: function(e, left, top, width, height) {
-      e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
-      e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
-      e.style.width = 'calc(var(--ppt) * ' + width + 'px)';
-      e.style.height = 'calc(var(--ppt) * ' + height + 'px)';
+      var key = left + ' ' + top + ' ' + width + ' ' + height, name = DM.placeRules[key];
+      if (!name) {
+        if (!DM.placeSheet) {
+          DM.placeSheet = new CSSStyleSheet();
+          document.adoptedStyleSheets = document.adoptedStyleSheets.concat([DM.placeSheet]);
+        }
+        name = 'at' + DM.placeSheet.cssRules.length;
+        var twips = function(n) { return 'calc(var(--ppt) * ' + n + 'px)'; };
+        DM.placeSheet.insertRule('.' + name + ' { left: ' + twips(left) + '; top: ' + twips(top) +
+                                 '; width: ' + twips(width) + '; --height: ' + twips(height) + '; }',
+                                 DM.placeSheet.cssRules.length);
+        DM.placeRules[key] = name;
+      }
+      if (e.placeRule) e.classList.remove(e.placeRule);
+      e.classList.add(name);
+      e.placeRule = name;
+      e.place = [left, top, width, height];
     },
 
     isEnabled: function(e) {
@@ -214,13 +233,12 @@ mergeInto(LibraryManager.library, {
   dm_set_enabled__deps: ['$DM'],
   dm_set_enabled: function(name_ptr, enabled) {
     var name = UTF8ToString(name_ptr), e = DM.controls[name], kind = DM.kinds[name];
-    if (kind === 0 || kind === 1 || kind === 3) {
-      e.disabled = !enabled;
-    } else if (kind === 4) {
-      e.setAttribute('aria-disabled', enabled ? 'false' : 'true');
-    }
+    // A form control shows its state by its own :disabled; an option's box,
+    // a label and the scroll bar, which have none, by the class "disabled".
+    if (kind === 0 || kind === 1 || kind === 3) e.disabled = !enabled;
+    if (kind === 4) e.setAttribute('aria-disabled', enabled ? 'false' : 'true');
     if (kind === 1) e.placeBox.classList.toggle('disabled', !enabled);
-    e.classList.toggle('disabled', !enabled);
+    if (kind === 2 || kind === 4) e.classList.toggle('disabled', !enabled);
   },
 
   dm_set_visible__deps: ['$DM'],
@@ -244,8 +262,7 @@ mergeInto(LibraryManager.library, {
   dm_set_place__deps: ['$DM'],
   dm_set_place: function(name_ptr, left, top) {
     var e = DM.controls[UTF8ToString(name_ptr)];
-    e.style.left = 'calc(var(--ppt) * ' + left + 'px)';
-    e.style.top = 'calc(var(--ppt) * ' + top + 'px)';
+    DM.place(e, left, top, e.place[2], e.place[3]);
   },
 
   dm_value__deps: ['$DM'],
@@ -279,6 +296,8 @@ mergeInto(LibraryManager.library, {
     var model = DM.controls.lblSet;
     var row = model.cloneNode(false);
     row.id = 'lblSet_' + k;
+    row.placeRule = model.placeRule;
+    row.place = model.place;
     row.hidden = true;
     model.parentNode.appendChild(row);
     DM.controls[row.id] = row;
