@@ -143,7 +143,9 @@ def site(out, program_js, program_wasm, artwork, source_dir, names):
             '<link rel="preload" href="%s" as="script">\n'
             '<link rel="preload" href="%s" as="fetch" type="application/wasm" crossorigin>\n'
             '<link rel="preload" href="flag.png" as="image">' % (js, wasm))
-    body = '<script src="start.js"></script>\n<script src="%s"></script>' % js
+    # Offline working is set up beside the program, not before it: the
+    # program's code need not wait for that small file to come.
+    body = '<script src="start.js" async></script>\n<script src="%s"></script>' % js
     write(os.path.join(out, 'index.html'), page(source_dir, names, SITE_POLICY, head, body))
     # The cache's name follows the files, so that a new build replaces them.
     kept = ['index.html', 'drawmate.css', 'start.js', js, wasm, 'flag.png', 'icon.png',
