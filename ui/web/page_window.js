@@ -73,14 +73,23 @@ mergeInto(LibraryManager.library, {
     placeSheet: null,
     placeRules: {},     // "left top width height" -> its class
     place: function(e, left, top, width, height) {
-      var key = left + ' ' + top + ' ' + width + ' ' + height, name = DM.placeRules[key];
+      var twips = function(n) { return 'calc(var(--ppt) * ' + n + 'px)'; };
+      e.place = [left, top, width, height];
+      if (!('adoptedStyleSheets' in document)) {
+        // A browser without style sheets of a script's own: style attributes.
+        e.style.left = twips(left);
+        e.style.top = twips(top);
+        e.style.width = twips(width);
+        e.style.setProperty('--height', twips(height));
+        return;
+      }
+      var key = e.place.join(' '), name = DM.placeRules[key];
       if (!name) {
         if (!DM.placeSheet) {
           DM.placeSheet = new CSSStyleSheet();
           document.adoptedStyleSheets = document.adoptedStyleSheets.concat([DM.placeSheet]);
         }
         name = 'at' + DM.placeSheet.cssRules.length;
-        var twips = function(n) { return 'calc(var(--ppt) * ' + n + 'px)'; };
         DM.placeSheet.insertRule('.' + name + ' { left: ' + twips(left) + '; top: ' + twips(top) +
                                  '; width: ' + twips(width) + '; --height: ' + twips(height) + '; }',
                                  DM.placeSheet.cssRules.length);
@@ -89,7 +98,6 @@ mergeInto(LibraryManager.library, {
       if (e.placeRule) e.classList.remove(e.placeRule);
       e.classList.add(name);
       e.placeRule = name;
-      e.place = [left, top, width, height];
     },
 
     isEnabled: function(e) {

@@ -44,17 +44,32 @@ CASES = [
 ROOMY = (1280, 960)
 
 
+# Where each control and row of the window stands in its client area.
+PLACES = r"""
+(() => {
+  const client = document.getElementById('clientArea').getBoundingClientRect();
+  return [...document.querySelectorAll('#clientArea > *')].filter(e => !e.hidden).map(e => {
+    const r = e.getBoundingClientRect();
+    return [e.id, r.left - client.left, r.top - client.top, r.width, r.height];
+  });
+})()
+"""
+
+# A browser that cannot give a script a style sheet of its own.
+NO_SCRIPT_STYLE_SHEETS = "delete Document.prototype.adoptedStyleSheets;"
+
+
 class FitTest(ProgramPageTest):
-    def run_of_twenty(self, width, height, font):
+    def run_of_twenty(self, width, height, font, before_start=""):
         """What the window shows after a run of twenty Lotto games."""
-        page = self.open_program(width, height, font_size=font)
+        page = self.open_program(width, height, font_size=font, before_start=before_start)
         page.click_element("#opt6Box")
         page.evaluate("document.getElementById('hsbHowMany').focus()")
         page.key("End")
         page.click_element("#cmdDoQuickPick")
         page.settle()
         self.assertEqual(len(self.rows(page)), 20)
-        return page.evaluate(SEEN)
+        return page.evaluate(SEEN) | {"places": page.evaluate(PLACES)}
 
     def test_the_window_fits_the_viewport_and_its_text(self):
         for width, height, font, to_design, to_asked in CASES:
@@ -71,6 +86,15 @@ class FitTest(ProgramPageTest):
                 asked = self.run_of_twenty(*ROOMY, font)["client"]
                 compare["as designed" if to_asked == "as asked" else to_asked](
                     seen["client"], asked)
+
+    def test_a_browser_without_script_style_sheets_places_every_control_alike(self):
+        for width, height, font, _, _ in CASES[::2]:
+            with self.subTest(viewport=(width, height), font=font):
+                seen = self.run_of_twenty(width, height, font)
+                without = self.run_of_twenty(width, height, font, NO_SCRIPT_STYLE_SHEETS)
+                self.assertEqual(len(seen["places"]), 31)  # 20 rows and the 11 other controls
+                self.assertEqual(without["places"], seen["places"])
+                self.assertEqual(without["cut"], [])
 
 
 if __name__ == "__main__":

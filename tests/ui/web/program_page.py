@@ -45,12 +45,15 @@ class ProgramPageTest(unittest.TestCase):
         cls.server.stop()
 
     def open_program(self, width=1280, height=960, mobile=False, touch=False, scale=1.0,
-                     font_size=16):
+                     font_size=16, before_start=""):
         """A new tab with the program started in it, on a viewport of the size given, the
-        browser's text at `font_size` CSS pixels (16 unless the user sets another)."""
+        browser's text at `font_size` CSS pixels (16 unless the user sets another);
+        `before_start` runs in the page before the page's own scripts."""
         page = self.browser.new_page()
         self.addCleanup(self.browser.close_page, page)
         page.on_new_document(PRINT_HOOK)
+        if before_start:
+            page.on_new_document(before_start)
         page.send("Page.setFontSizes", fontSizes={"standard": font_size, "fixed": font_size})
         page.emulate_device(width, height, scale=scale, mobile=mobile, touch=touch)
         page.navigate(self.server.url("index.html"))
