@@ -1,6 +1,9 @@
 // The battery runs on the program's own random source, seeded from the
 // operating system and reseeded from the real clock, so it tests what users
 // get. It fails only at p < 1e-6, and it is shown to catch planted faults.
+// The faults are planted in a source with a fixed seed and a scripted clock:
+// the battery catches them far below the threshold as a rule, yet a chance
+// swing of the fair part could now and then hide one from an unseeded run.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +12,7 @@
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
 #include "tests/support/draw_battery.h"
+#include "tests/support/scripted_games.h"
 #include "tests/support/statistics.h"
 
 namespace drawmate {
@@ -21,7 +25,9 @@ namespace {
 
 using testing::BatteryReport;
 using testing::kBatteryAlpha;
+using testing::kScriptedSeed;
 using testing::RunDrawBattery;
+using testing::ScriptedClock;
 
 constexpr std::uint64_t kGames = 10'000'000;
 
@@ -59,7 +65,8 @@ class FavoursHighest final : public RandomSource {
   }
 
  private:
-  LotteryRandomSource inner_;
+  ScriptedClock clock_;
+  LotteryRandomSource inner_{clock_, kScriptedSeed};
   std::mt19937_64 coin_{12345};
   std::bernoulli_distribution replace_;
 };
@@ -82,7 +89,8 @@ class ReplaysPreviousGame final : public RandomSource {
   }
 
  private:
-  LotteryRandomSource inner_;
+  ScriptedClock clock_;
+  LotteryRandomSource inner_{clock_, kScriptedSeed};
   std::mt19937_64 coin_{54321};
   std::bernoulli_distribution replay_{0.01};
   std::vector<float> last_;
