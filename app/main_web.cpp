@@ -1,7 +1,9 @@
 // The program in a web page: the window in the page's host element, the
 // numbers seeded from the browser's cryptographic generator and reseeded from
-// the page's finest clock, the page's printer. main returns at once; the
-// window lives on with the page and answers its events.
+// the page's finest clock, the page's printer. main ends at once, keeping the
+// runtime alive: the window lives on with the page and answers its events.
+#include <emscripten/emscripten.h>
+
 #include "engine/lottery_random_source.h"
 #include "ui/web/frm_lotto.h"
 #include "ui/web/page_platform.h"
@@ -13,5 +15,10 @@ int main() {
   static drawmate::web::PagePrinterDevice printer;
   static drawmate::web::PagePlatform platform;
   static drawmate::frmLotto window(source, printer, platform);
-  return 0;
+  // Returning would end the runtime wherever the build does not keep it by
+  // default (Emscripten 3.1.69 keeps it only for a page that may set
+  // noExitRuntime, and this page sets nothing): the handlers would still run,
+  // but a message box, which sleeps until its OK, would never open. Ending
+  // here leaves the runtime live until Exit ends it.
+  emscripten_exit_with_live_runtime();
 }
