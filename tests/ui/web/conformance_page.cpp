@@ -155,5 +155,6 @@ int main() {
   world = std::make_unique<PageWorld>(
       drawmate::TwipSize{width * drawmate::kTwipsPerPixel, height * drawmate::kTwipsPerPixel});
   window = std::make_unique<drawmate::frmLotto>(world->source, world->printer, world->platform);
-  return 0;
+  // As the program's main ends: the runtime stays live for the window's boxes.
+  emscripten_exit_with_live_runtime();
 }
