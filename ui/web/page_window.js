@@ -68,8 +68,8 @@ mergeInto(LibraryManager.library, {
     // A control's place and size in twips, at the window's --ppt. Each place
     // is a rule of the page's own style sheet, made the first time a control
     // takes it, not a style attribute: elements styled by rules alone share
-    // the browser's cached styles, so that a run's twenty rows cost little
-    // more to lay out than twenty plain elements.
+    // the browser's cached styles, where each style attribute is styled anew,
+    // and a run's twenty rows are the cheaper for it.
     placeSheet: null,
     placeRules: {},     // "left top width height" -> its class
     place: function(e, left, top, width, height) {
