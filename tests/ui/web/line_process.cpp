@@ -13,6 +13,7 @@ LineProcess::LineProcess(const std::vector<std::string>& argv) {
   int out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("no pipe");
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_ = fork();
