@@ -25,6 +25,7 @@ from drawmate_audit.battery import run_battery  # noqa: E402
 from drawmate_audit.games import GAMES  # noqa: E402
 from drawmate_audit.identical import identical_pairs, upper_tail  # noqa: E402
 from drawmate_audit.tally import Tally  # noqa: E402
+from checks import check, finish  # noqa: E402
 
 SAMPLES = 300
 GAMES_PER_SAMPLE = 5000
@@ -60,12 +61,8 @@ for possible, games in ((100_000, 20_000), (1_000_000, 100_000), (1_000, 100_000
         p_values.setdefault((f"{games:,} of {possible:,}", "identical law"), []).append(
             upper_tail(identical_pairs(counts), games, possible)[0])
 
-failures = 0
 for (game, test), values in p_values.items():
     fit = stats.kstest(values, "uniform")
-    ok = fit.pvalue > LEVEL
-    failures += not ok
-    print(f"{'ok' if ok else 'FAIL'}: {game} {test}: p-values uniform "
+    check(fit.pvalue > LEVEL, f"{game} {test}: p-values uniform "
           f"(KS D = {fit.statistic:.3f}, p = {fit.pvalue:.3g}, mean {np.mean(values):.3f})")
-print(f"{failures} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -22,18 +22,12 @@ sys.path.insert(0, sys.argv[1])
 from drawmate_audit import games as reading  # noqa: E402
 from drawmate_audit.games import GAMES, GameReader  # noqa: E402
 from drawmate_audit.tally import BLOCKS, LAGS, Tally  # noqa: E402
+from checks import check, finish  # noqa: E402
 
 GAMES_DRAWN = 3_001  # not a multiple of the tenths
 # Every piece counted as it comes, so that a piece of a few bytes makes a
 # block of one game or none, and every edge between blocks is crossed.
 reading.BLOCK_BYTES = 1
-failures = []
-
-
-def check(condition, message):
-    print(("ok: " if condition else "FAIL: ") + message)
-    if not condition:
-        failures.append(message)
 
 
 def fair_numbers(rng, game):
@@ -116,5 +110,4 @@ for game in GAMES:
         check(same and (again.first == whole.first).all() and (again.last == whole.last).all(),
               f"{game.name}: the same counts from pieces of {pieces} bytes")
 
-print(f"{len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

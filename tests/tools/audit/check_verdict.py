@@ -33,6 +33,8 @@ import subprocess
 import sys
 import tempfile
 
+from checks import check, finish
+
 for module in ("numpy", "scipy", "matplotlib"):
     if importlib.util.find_spec(module) is None:
         print(f"SKIPPED: Python's {module} is not installed (scripts/install-deps test installs it)")
@@ -40,13 +42,6 @@ for module in ("numpy", "scipy", "matplotlib"):
 
 GAMES = ("lotto", "fantasy5", "pick4", "pick3")
 TESTS_PER_GAME = 15
-failures = []
-
-
-def check(condition, message):
-    print(("ok: " if condition else "FAIL: ") + message)
-    if not condition:
-        failures.append(message)
 
 
 def run_audit(arguments, out):
@@ -143,8 +138,7 @@ def main():
                 del s["time"]
                 del s["command"]
             check(summary == again, "the same games give the same summary")
-    print(f"{len(failures)} failed")
-    sys.exit(1 if failures else 0)
+    finish()
 
 
 main()
