@@ -52,6 +52,17 @@ inline PixelExtent RoomForABox(const PixelBox& work_area, const PixelExtent& fra
           std::max(1, work_area.height - frame.height - 2)};
 }
 
+// `box` (its outer frame) moved as little as keeps it inside the work area.
+// A box larger than the area keeps to the area's left or top edge.
+inline PixelBox MovedInside(const PixelBox& work_area, PixelBox box) {
+  auto into = [](int from, int size, int area_from, int area_size) {
+    return std::clamp(from, area_from, std::max(area_from, area_from + area_size - size));
+  };
+  box.left = into(box.left, box.width, work_area.left, work_area.width);
+  box.top = into(box.top, box.height, work_area.top, work_area.height);
+  return box;
+}
+
 // The ratio the window is laid out at: its fonts' unless the screen cannot
 // hold the window that large.
 inline double LayoutTwipsPerPixel(double font_asks, double fits) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/core/window_fit.h"
 #include "ui/qt/desktop_scale.h"
 
 namespace drawmate {
@@ -86,11 +87,9 @@ class FittedMessageBox final : public QMessageBox {
     const QRect area = screen->availableGeometry();
     const QRect frame = frameGeometry();
     if (frame.width() > area.width() || frame.height() > area.height()) return;
-    QPoint by;
-    if (frame.right() > area.right()) by.rx() = area.right() - frame.right();
-    if (frame.left() + by.x() < area.left()) by.rx() = area.left() - frame.left();
-    if (frame.bottom() > area.bottom()) by.ry() = area.bottom() - frame.bottom();
-    if (frame.top() + by.y() < area.top()) by.ry() = area.top() - frame.top();
+    const PixelBox inside = MovedInside({area.x(), area.y(), area.width(), area.height()},
+                                        {frame.x(), frame.y(), frame.width(), frame.height()});
+    const QPoint by(inside.left - frame.x(), inside.top - frame.y());
     if (!by.isNull()) move(pos() + by);
   }
 

@@ -109,8 +109,9 @@ RECT WorkArea() {
 
 // The nearest place to `at` where a box of `size` stands inside `work`.
 POINT Inside(const RECT& work, POINT at, SIZE size) {
-  return {std::clamp(at.x, work.left, std::max(work.left, work.right - size.cx)),
-          std::clamp(at.y, work.top, std::max(work.top, work.bottom - size.cy))};
+  const PixelBox inside =
+      MovedInside({work.left, work.top, Width(work), Height(work)}, {at.x, at.y, size.cx, size.cy});
+  return {inside.left, inside.top};
 }
 
 // Every move of the box, the system's own as it shows it included, ends inside

@@ -69,6 +69,29 @@ TEST(WindowFitTest, TheDesignedWindowIsUnchangedOnAScreenOf1024By768) {
   EXPECT_EQ(FontScaleAt(kTwipsPerPixel, LayoutTwipsPerPixel(kTwipsPerPixel, fits)), 1.0);
 }
 
+TEST(WindowFitTest, ABoxMovesAsLittleAsKeepsItInsideTheWorkArea) {
+  // A work area below a 30-pixel panel, 800 wide and 570 high.
+  const PixelBox area{0, 30, 800, 570};
+  const struct {
+    const char* where;
+    PixelBox box;
+    int left, top;
+  } cases[] = {
+      {"inside already", {100, 100, 300, 200}, 100, 100},
+      {"its title bar above the area", {-1, -20, 300, 200}, 0, 30},
+      {"past the right and bottom edges", {600, 500, 300, 200}, 500, 400},
+      {"wider than the area", {50, 100, 900, 200}, 0, 100},
+      {"exactly the area", {10, 40, 800, 570}, 0, 30},
+  };
+  for (const auto& c : cases) {
+    const PixelBox moved = MovedInside(area, c.box);
+    EXPECT_EQ(moved.left, c.left) << c.where;
+    EXPECT_EQ(moved.top, c.top) << c.where;
+    EXPECT_EQ(moved.width, c.box.width) << c.where;
+    EXPECT_EQ(moved.height, c.box.height) << c.where;
+  }
+}
+
 TEST(WindowFitTest, TheSmallerOfWhatTheFontAsksAndWhatFitsShrinksTheText) {
   // A 16 pt font asks for about 1.5 times the design; 600 pixels hold less.
   const double font_asks = kTwipsPerPixel / 1.5;
