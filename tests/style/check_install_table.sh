@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The README's table of what each command installs names every Debian package
-# that the command's sets in scripts/install-deps hold, each as `package` in
-# the command's own row. Prints what is missing and fails on any.
-#   check_readme_packages.sh SOURCE_DIR
+# The table of what each command installs (docs/building-and-testing.md)
+# names every Debian package that the command's sets in scripts/install-deps
+# hold, each as `package` in the command's own row. Prints what is missing and
+# fails on any.
+#   check_install_table.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
+table=docs/building-and-testing.md
 # command in the table -> the sets its make target installs
 declare -A sets=(
   ["make"]="program"
@@ -18,9 +20,9 @@ declare -A sets=(
 )
 missing=0
 for command in "${!sets[@]}"; do
-  row=$(grep -F "| \`$command\` |" README.md || true)
+  row=$(grep -F "| \`$command\` |" "$table" || true)
   if [ -z "$row" ]; then
-    echo "README.md has no row for \`$command\`"
+    echo "$table has no row for \`$command\`"
     missing=1
     continue
   fi
@@ -29,13 +31,13 @@ for command in "${!sets[@]}"; do
   for other in "${!sets[@]}"; do
     if [ "$other" != "$command" ] &&
       grep -qE "(as|all that) \`$other\`( |$|,)" <<<"$row"; then
-      row+=$(grep -F "| \`$other\` |" README.md || true)
+      row+=$(grep -F "| \`$other\` |" "$table" || true)
     fi
   done
   # shellcheck disable=SC2086 # the sets are words
   for package in $(scripts/install-deps --list ${sets[$command]}); do
     if ! grep -qF "\`$package\`" <<<"$row"; then
-      echo "README.md: the row of \`$command\` does not name \`$package\`"
+      echo "$table: the row of \`$command\` does not name \`$package\`"
       missing=1
     fi
   done
