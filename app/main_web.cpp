@@ -16,9 +16,8 @@ int main() {
   static drawmate::web::PagePlatform platform;
   static drawmate::frmLotto window(source, printer, platform);
   // Returning would end the runtime wherever the build does not keep it by
-  // default (Emscripten 3.1.69 keeps it only for a page that may set
-  // noExitRuntime, and this page sets nothing): the handlers would still run,
-  // but a message box, which sleeps until its OK, would never open. Ending
-  // here leaves the runtime live until Exit ends it.
+  // default: the handlers would still run, but a message box, which sleeps
+  // until its OK, would never open. Ending here leaves the runtime live until
+  // Exit ends it.
   emscripten_exit_with_live_runtime();
 }

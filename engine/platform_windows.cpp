@@ -26,11 +26,11 @@ std::uint64_t SystemClock::Now() {
 }
 
 // RtlGenRandom, the system generator behind the C runtime's rand_s, rather
-// than BCryptGenRandom: both read the system's generator, but under Wine the
-// first use of bcrypt.dll loads GnuTLS and the libraries it needs, about 2 MiB
-// of the program's memory at start-up for 32 bytes. It lives in advapi32, one
-// of the libraries Windows only ever takes from its own folder, so no file
-// beside the program can stand in for it as one named bcrypt.dll could.
+// than BCryptGenRandom: both read the system's generator, but under Wine
+// bcrypt.dll brings a TLS library into the program's start for 32 bytes.
+// RtlGenRandom lives in advapi32, one of the libraries Windows only ever takes
+// from its own folder, so no file beside the program can stand in for it as
+// one named bcrypt.dll could.
 bool FillFromSystemEntropy(unsigned char* bytes, std::size_t size) {
   while (size > 0) {
     const ULONG chunk = static_cast<ULONG>(

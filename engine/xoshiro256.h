@@ -7,11 +7,8 @@
 //   generator.Absorb(clock_reading);
 //
 // Why this generator: a 256-bit state with period 2^256 - 1, output that passes
-// the TestU01 BigCrush and PractRand batteries, equidistribution in up to four
-// dimensions, and about a nanosecond per 64-bit word without any memory beyond
-// its four words. The Mersenne Twister is slower, carries 2.5 KB of state and
-// fails linear-complexity tests; PCG64 needs 128-bit multiplication for no gain
-// in quality here. It is not a cryptographic generator: the unpredictability of
+// the published statistical batteries, and a cheap step with no memory beyond
+// its four words. It is not a cryptographic generator: the unpredictability of
 // our draws rests on the 256-bit seed from the operating system and on every
 // game's reseed, not on the output function.
 #pragma once

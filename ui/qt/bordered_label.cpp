@@ -96,7 +96,7 @@ void BorderedLabel::DrawText(QPainter& painter) const {
 
 void BorderedLabel::paintEvent(QPaintEvent* event) {
   // One painter for the border and the text: a second one, the label's own,
-  // cost a row about as much as its drawing.
+  // would be a cost every row pays again.
   const bool own_text = DrawsItsOwnText();
   {
     // The palette's group follows the label's state, as a frame's does.

@@ -1,8 +1,8 @@
 // A label in a single plain border of its text colour, as the window's
 // bordered labels (the count's caption, the result rows) show it. It looks as
 // a label with the toolkit's plain box frame, pixel for pixel, but draws the
-// border as four filled strips: the toolkit strokes the box as a pen outline,
-// which cost a row more than its text.
+// border as four filled strips, which are cheaper than the pen outline the
+// toolkit strokes.
 //
 //   auto* row = new BorderedLabel(QStringLiteral(" 7  -  23"), client);
 //   row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);   // text indented as in a framed label

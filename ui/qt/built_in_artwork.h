@@ -1,8 +1,8 @@
 // The flag picture and the program's icon, built into the program as ready
 // pixels in the formats Qt paints straight onto a window: nothing to decode
 // at start, and no image plug-in to load. The picture is kept as runs of its
-// ready pixels, which fill and copy rows of it at about a twentieth of the
-// memory that all its pixels would hold.
+// ready pixels, which fill and copy rows of it in far less memory than all
+// its pixels would hold.
 //
 //   FlagRows(top, band.height(), band);   // rows top.. of the picture, as they are
 //   painter.drawImage(QPoint(0, top), band);

@@ -6,10 +6,8 @@
 //
 // The notice is an accessible notification that shows to the reader when the
 // run ends and hides on Clear; screen readers speak a notification as it
-// shows, whatever has the focus. An announcement event would say the same,
-// but the toolkit has it only from Qt 6.8 and Orca listens to it only from
-// version 45, while a notification is spoken by every version on Debian 12
-// and 13 alike.
+// shows, whatever has the focus, with every toolkit and reader the program
+// meets.
 //
 // The widget itself is never shown: showing or hiding a child of the main
 // window would lay the whole window out again on every run and every Clear.

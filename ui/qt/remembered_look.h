@@ -1,9 +1,9 @@
 // Push buttons, option buttons and a scroll bar that keep a picture of each
 // look they are painted in more than once, and copy the picture when they
-// take that look again. A run of games and Clear turn the game options, the
+// take that look again: a run of games and Clear turn the game options, the
 // count and the command buttons grey and back every time, and the style's
-// drawing of them (antialiased outlines, captions laid out and shaped anew)
-// cost more than writing the twenty rows.
+// drawing of them (antialiased outlines, captions shaped anew) is dearer than
+// a copy.
 //
 //   auto* button = new RememberedPushButton(caption, parent);   // a QPushButton
 //

@@ -1,12 +1,10 @@
 // Has a widget paint itself in narrow strips, each no more than 64 device
 // pixels wide, which together make the pixels it paints in one go. The
-// toolkit's raster painter shares out any line of translucent pixels longer
-// than about a hundred among a pool of threads; the style draws the scroll
-// bar's edges as such lines, and waking the pool on every repaint cost more
-// time than the painting (and more on a busy two-core machine). A strip's
-// lines are short enough to be painted where they are asked for. On a screen
-// of a fractional number of device pixels to the pixel the widget paints in
-// one go, as before.
+// toolkit's raster painter shares long lines of translucent pixels, such as
+// the style's scroll bar edges, among a pool of threads that costs more to
+// wake than the painting; a strip's lines are painted where they are asked
+// for. On a screen of a fractional number of device pixels to the pixel the
+// widget paints in one go.
 //
 //   new StripPainter(hsbHowMany);   // the scroll bar owns it
 #pragma once
