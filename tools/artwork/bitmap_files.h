@@ -40,8 +40,8 @@ inline bool ShowsInIcon(QRgb drawn) { return qAlpha(drawn) >= 128; }
 QByteArray ReadyPixels(const QImage& image);
 
 // A picture of large areas of one colour as runs of ready pixels, which the
-// program fills and copies a band of rows at a time into what it paints, at about a
-// twentieth of the memory of every pixel kept. All numbers are little-endian:
+// program fills and copies a band of rows at a time into what it paints, in far
+// less memory than every pixel kept. All numbers are little-endian:
 // first height + 1 32-bit offsets from the file's start, to each row's runs
 // and to the end; then each row as runs that cover its width, each a 16-bit
 // head (low 15 bits a count of pixels, the top bit set for one colour) and
