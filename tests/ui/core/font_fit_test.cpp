@@ -45,22 +45,42 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"StartsBelowTheSmallest", 0.5, 1, 0, 0.5, {}}),
     [](const testing::TestParamInfo<StepCase>& step) { return std::string(step.param.name); });
 
-// A scale stepped down by a factor, as the windows step theirs: every size
-// measured stays above the smallest, and the answer is the first below it.
-TEST(WholeCaptionSize, AScaleSteppedByAFactorEndsJustBelowTheSmallest) {
-  constexpr double kSmallest = 0.2;
+// A window's font scale: every size measured stays above the smallest, and
+// the answer is the first below it; a scale of 1 is kept unmeasured.
+TEST(WholeFontScale, StepsDownToJustBelowTheSmallest) {
   std::vector<double> measured;
-  const double scale = WholeCaptionSize(
-      0.9, kSmallest, [](double s) { return s * 0.95; },
-      [&](double s) {
-        measured.push_back(s);
-        return false;
-      });
+  const double scale = WholeFontScale(0.9, [&](double s) {
+    measured.push_back(s);
+    return false;
+  });
   ASSERT_FALSE(measured.empty());
   EXPECT_EQ(measured.front(), 0.9);
-  for (double s : measured) EXPECT_GT(s, kSmallest);
-  EXPECT_LE(scale, kSmallest);
-  EXPECT_EQ(scale, measured.back() * 0.95);
+  for (double s : measured) EXPECT_GT(s, kSmallestFontScale);
+  EXPECT_LE(scale, kSmallestFontScale);
+  EXPECT_EQ(scale, NextSmallerFontScale(measured.back()));
+}
+
+TEST(WholeFontScale, StopsAtTheFirstWholeScale) {
+  std::vector<double> measured;
+  const double scale = WholeFontScale(0.9, [&](double s) {
+    measured.push_back(s);
+    return measured.size() == 3;
+  });
+  EXPECT_EQ(measured, (std::vector<double>{0.9, 0.9 * 0.95, 0.9 * 0.95 * 0.95}));
+  EXPECT_EQ(scale, measured.back());
+}
+
+TEST(WholeFontScale, KeepsAFullSizeFontUnmeasured) {
+  for (double start : {1.0, 1.5}) {
+    bool asked = false;
+    EXPECT_EQ(WholeFontScale(start,
+                             [&](double) {
+                               asked = true;
+                               return false;
+                             }),
+              start);
+    EXPECT_FALSE(asked) << start;
+  }
 }
 
 }  // namespace
