@@ -65,22 +65,21 @@ void frmLotto::CreateControls() {
     controls_[static_cast<std::size_t>(design.id)] =
         std::make_unique<QtControl>(CreateControl(design, client), -1);
   }
-  auto widget = [this](ControlId id) { return controls_[static_cast<std::size_t>(id)]->widget(); };
-  cmdDoQuickPick = static_cast<QPushButton*>(widget(ControlId::cmdDoQuickPick));
-  cmdPrint = static_cast<QPushButton*>(widget(ControlId::cmdPrint));
-  cmdClear = static_cast<QPushButton*>(widget(ControlId::cmdClear));
-  cmdExit = static_cast<QPushButton*>(widget(ControlId::cmdExit));
-  opt6 = static_cast<QRadioButton*>(widget(ControlId::opt6));
-  opt5 = static_cast<QRadioButton*>(widget(ControlId::opt5));
-  opt4 = static_cast<QRadioButton*>(widget(ControlId::opt4));
-  opt3 = static_cast<QRadioButton*>(widget(ControlId::opt3));
-  lblHowMany = static_cast<QLabel*>(widget(ControlId::lblHowMany));
-  txtHowMany = static_cast<TextBox*>(widget(ControlId::txtHowMany));
-  hsbHowMany = static_cast<QScrollBar*>(widget(ControlId::hsbHowMany));
+  cmdDoQuickPick = static_cast<QPushButton*>(Widget(ControlId::cmdDoQuickPick));
+  cmdPrint = static_cast<QPushButton*>(Widget(ControlId::cmdPrint));
+  cmdClear = static_cast<QPushButton*>(Widget(ControlId::cmdClear));
+  cmdExit = static_cast<QPushButton*>(Widget(ControlId::cmdExit));
+  opt6 = static_cast<QRadioButton*>(Widget(ControlId::opt6));
+  opt5 = static_cast<QRadioButton*>(Widget(ControlId::opt5));
+  opt4 = static_cast<QRadioButton*>(Widget(ControlId::opt4));
+  opt3 = static_cast<QRadioButton*>(Widget(ControlId::opt3));
+  lblHowMany = static_cast<QLabel*>(Widget(ControlId::lblHowMany));
+  txtHowMany = static_cast<TextBox*>(Widget(ControlId::txtHowMany));
+  hsbHowMany = static_cast<QScrollBar*>(Widget(ControlId::hsbHowMany));
   // Row 0 is the design's element of the label array; it knows its index.
   controls_[static_cast<std::size_t>(ControlId::lblSet)] =
-      std::make_unique<QtControl>(widget(ControlId::lblSet), 0);
-  lblSet.push_back(static_cast<QLabel*>(widget(ControlId::lblSet)));
+      std::make_unique<QtControl>(Widget(ControlId::lblSet), 0);
+  lblSet.push_back(static_cast<QLabel*>(Widget(ControlId::lblSet)));
   rows_.push_back(std::make_unique<QtControl>(lblSet[0], 0));
 
   // The scroll bar is no tab stop: a click or the label's access key gives it
@@ -100,7 +99,7 @@ void frmLotto::CreateControls() {
   std::sort(by_tab.begin(), by_tab.end(),
             [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });
   for (std::size_t i = 1; i < by_tab.size(); ++i) {
-    setTabOrder(widget(by_tab[i - 1]->id), widget(by_tab[i]->id));
+    setTabOrder(Widget(by_tab[i - 1]->id), Widget(by_tab[i]->id));
   }
 }
 
@@ -145,7 +144,7 @@ void frmLotto::ConnectNotifications() {
   FrmLottoHandlers* f = &form_;
   for (const ControlDesign& design : kControlDesigns) {
     if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(design.id)) {
-      auto* button = static_cast<QAbstractButton*>(controls_[std::size_t(design.id)]->widget());
+      auto* button = static_cast<QAbstractButton*>(Widget(design.id));
       connect(button, &QAbstractButton::clicked, this, [f, click] { (f->*click)(); });
     }
   }

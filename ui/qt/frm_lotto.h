@@ -90,6 +90,7 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   void CreateControls();
   void CreateMenus();
   void ConnectNotifications();
+  QWidget* Widget(ControlId id) const { return controls_[static_cast<std::size_t>(id)]->widget(); }
 
   // FormToolkit.
   Control& Find(ControlId id) override { return *controls_[static_cast<std::size_t>(id)]; }
@@ -112,8 +113,7 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   float left_ = 0;
   float top_ = 0;
   bool centred_in_frame_ = false;
-  ScreenFit fit_{
-      this, [this](ControlId id) { return controls_[static_cast<std::size_t>(id)]->widget(); }};
+  ScreenFit fit_{this, [this](ControlId id) { return Widget(id); }};
 };
 
 }  // namespace drawmate
