@@ -3,7 +3,7 @@
 // measures in whole pixels), so the fit steps down from the scaled size until
 // every caption is whole, whatever the toolkit measures them with.
 //
-//   const unsigned dpi = WholeCaptionSize(96, 0, [](double d) { return d - 1; }, whole_at_dpi);
+//   const unsigned dpi = WholeCaptionSize(96, 1, [](double d) { return d - 1; }, whole_at_dpi);
 //   const double scale = WholeFontScale(0.8, [&](double s) { ShowAt(s); return AllWhole(); });
 #pragma once
 
