@@ -14,6 +14,7 @@
 #include "ui/qt/control_factory.h"
 #include "ui/qt/flag_background.h"
 #include "ui/qt/games_notice.h"
+#include "ui/qt/menu_factory.h"
 #include "ui/qt/menu_keyboard.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/own_font.h"
@@ -104,40 +105,24 @@ void frmLotto::CreateControls() {
 }
 
 void frmLotto::CreateMenus() {
-  std::array<QMenu*, kMenuCount> menus{};
-  std::array<QAction*, kMenuCount> actions{};
-  for (const MenuDesign& design : kMenuDesigns) {
-    const auto i = static_cast<std::size_t>(design.id);
-    QMenu* parent = design.parent ? menus[static_cast<std::size_t>(*design.parent)] : nullptr;
-    const QString caption = QString::fromUtf8(design.caption);
-    if (design.opens_menu) {
-      menus[i] = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-      menus[i]->setObjectName(design.name);
-      actions[i] = menus[i]->menuAction();
-    } else {
-      actions[i] = design.separator ? parent->addSeparator() : parent->addAction(caption);
-      actions[i]->setObjectName(design.name);
-      actions[i]->setCheckable(design.checkable);
-      actions[i]->setChecked(design.checked);
-    }
-    menu_items_[i] = std::make_unique<QtMenuItem>(actions[i]);
+  const MenuTree tree = CreateMenuTree(menuBar());
+  for (std::size_t i = 0; i < kMenuCount; ++i) {
+    menu_items_[i] = std::make_unique<QtMenuItem>(tree.actions[i]);
   }
-  menu_actions_ = actions;
+  menu_actions_ = tree.actions;
 
   // The bar in the menus' own standard font, not the window's bold one.
   menuBar()->setFont(NotInherited(QApplication::font("QMenu")));
   new MenuBarKeyboard(menuBar());
   CheckMenuItemRoles::Watch(this);
-  auto action = [&actions](MenuId id) { return actions[static_cast<std::size_t>(id)]; };
-  auto menu = [&menus](MenuId id) { return menus[static_cast<std::size_t>(id)]; };
-  mnuDrawmate = menu(MenuId::mnuDrawmate);
-  mnuPrintOptions = menu(MenuId::mnuPrintOptions);
-  mnuPrintOff = action(MenuId::mnuPrintOff);
-  mnuPrintOn = action(MenuId::mnuPrintOn);
-  mnuSeparator = action(MenuId::mnuSeparator);
-  mnuExit = action(MenuId::mnuExit);
-  mnuHelp = menu(MenuId::mnuHelp);
-  mnuAbout = action(MenuId::mnuAbout);
+  mnuDrawmate = tree.Menu(MenuId::mnuDrawmate);
+  mnuPrintOptions = tree.Menu(MenuId::mnuPrintOptions);
+  mnuPrintOff = tree.Action(MenuId::mnuPrintOff);
+  mnuPrintOn = tree.Action(MenuId::mnuPrintOn);
+  mnuSeparator = tree.Action(MenuId::mnuSeparator);
+  mnuExit = tree.Action(MenuId::mnuExit);
+  mnuHelp = tree.Menu(MenuId::mnuHelp);
+  mnuAbout = tree.Action(MenuId::mnuAbout);
 }
 
 void frmLotto::ConnectNotifications() {
