@@ -5,7 +5,6 @@
 #include "base/narrow.h"
 #include "engine/game_rules.h"
 #include "engine/pick_text.h"
-#include "ui/core/lotto_layout.h"
 
 namespace drawmate {
 
@@ -42,6 +41,12 @@ std::string WidestCount(const TextWidth& width) {
     counts.push_back(NumberText(Narrow<std::int16_t>(n)));
   }
   return WidestOf(counts, width);
+}
+
+std::optional<std::string> WidestShownText(ControlId id, const TextWidth& width) {
+  if (id == ControlId::txtHowMany) return WidestCount(width);
+  if (id == ControlId::lblSet) return WidestRowCaption(width);
+  return std::nullopt;
 }
 
 }  // namespace drawmate

@@ -5,11 +5,15 @@
 //   const TextWidth width = [&](const std::string& t) { return Advance(font, t); };
 //   WidestRowCaption(width);   // e.g. " 48  -  48  -  48  -  48  -  48  -  48"
 //   WidestCount(width);        // e.g. " 20"
+//   WidestShownText(ControlId::txtHowMany, width);   // the widest count; none for cmdExit
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/core/lotto_layout.h"
 
 namespace drawmate {
 
@@ -23,5 +27,14 @@ std::string WidestRowCaption(const TextWidth& width);
 
 // The widest count the how-many selector can show.
 std::string WidestCount(const TextWidth& width);
+
+// Whether a control of `design` shows any text whose room a layout must give.
+constexpr bool ShowsText(const ControlDesign& design) {
+  return design.kind != ControlKind::kScrollBar;
+}
+
+// The widest text control `id` will ever show where that is other than its own
+// caption (the count, a result row); none where its caption is all it shows.
+std::optional<std::string> WidestShownText(ControlId id, const TextWidth& width);
 
 }  // namespace drawmate

@@ -27,8 +27,8 @@
 #include "print/print_job.h"
 #include "ui/core/frm_lotto_handlers.h"
 #include "ui/qt/desktop_platform.h"
-#include "ui/qt/desktop_scale.h"
 #include "ui/qt/qt_control.h"
+#include "ui/qt/screen_fit.h"
 #include "ui/qt/text_box.h"
 
 namespace drawmate {
@@ -87,18 +87,10 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QWidget* CreateControl(const ControlDesign& design, QWidget* client);
   void CreateControls();
   void CreateMenus();
-  // The twips-to-pixels ratio at which the desktop's fonts fit the design.
-  // Lays the window out at the ratio its fonts ask, or smaller, with smaller
-  // fonts, where the screen's work area cannot hold it with `frame` around it.
-  void FitToTheDesktop(PixelExtent frame);
-  void ShowInDesktopFonts(double scale);
-  std::vector<TextRoom> TextRooms() const;
-  PixelExtent EstimatedFrame() const;
-  PixelExtent FrameAround() const;
   void ConnectNotifications();
+  QWidget* Widget(ControlId id) const { return controls_[static_cast<std::size_t>(id)]->widget(); }
 
   // FormToolkit.
   Control& Find(ControlId id) override { return *controls_[static_cast<std::size_t>(id)]; }
@@ -121,7 +113,7 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   float left_ = 0;
   float top_ = 0;
   bool centred_in_frame_ = false;
-  double font_asks_ = 0;  // the ratio the desktop's fonts ask, once fitted
+  ScreenFit fit_{this, [this](ControlId id) { return Widget(id); }};
 };
 
 }  // namespace drawmate

@@ -3,12 +3,12 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "ui/core/font_fit.h"
 #include "ui/core/spoken_games.h"
 #include "ui/core/widest_text.h"
 #include "ui/core/window_fit.h"
@@ -89,32 +89,27 @@ double frmLotto::TwipsPerPixelTextNeeds() const {
       return dm_text_width(name, text.c_str());
     };
   };
-  // Each control with the text it must hold: the widest the count and a row
-  // can show, and every other control its own caption (an empty text).
-  const std::array<std::pair<ControlId, std::string>, 11> needs = {{
-      {ControlId::txtHowMany, WidestCount(width_in(ControlId::txtHowMany))},
-      {ControlId::lblSet, WidestRowCaption(width_in(ControlId::lblSet))},
-      {ControlId::cmdDoQuickPick, ""},
-      {ControlId::cmdPrint, ""},
-      {ControlId::cmdClear, ""},
-      {ControlId::cmdExit, ""},
-      {ControlId::opt6, ""},
-      {ControlId::opt5, ""},
-      {ControlId::opt4, ""},
-      {ControlId::opt3, ""},
-      {ControlId::lblHowMany, ""},
-  }};
-  std::array<const char*, needs.size()> names{};
-  std::array<const char*, needs.size()> texts{};
-  for (std::size_t i = 0; i < needs.size(); ++i) {
-    names[i] = DesignOf(needs[i].first).name;
-    texts[i] = needs[i].second.c_str();
+  // Each control that shows text with the text it must hold: the widest the
+  // count and a row can show, and every other control its own caption (an
+  // empty text).
+  std::vector<const ControlDesign*> designs;
+  std::vector<std::string> widest;
+  for (const ControlDesign& design : kControlDesigns) {
+    if (!ShowsText(design)) continue;
+    designs.push_back(&design);
+    widest.push_back(WidestShownText(design.id, width_in(design.id)).value_or(""));
   }
-  std::array<int, 2 * needs.size()> sizes{};
-  dm_needed_sizes(static_cast<int>(needs.size()), names.data(), texts.data(), sizes.data());
+  std::vector<const char*> names;
+  std::vector<const char*> texts;
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    names.push_back(designs[i]->name);
+    texts.push_back(widest[i].c_str());
+  }
+  std::vector<int> sizes(2 * designs.size());
+  dm_needed_sizes(static_cast<int>(designs.size()), names.data(), texts.data(), sizes.data());
   double ratio = std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < needs.size(); ++i) {
-    const TwipRect& place = DesignOf(needs[i].first).place;
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const TwipRect& place = designs[i]->place;
     ratio = std::min({ratio, double(place.width) / std::max(1, sizes[2 * i]),
                       double(place.height) / std::max(1, sizes[2 * i + 1])});
   }
@@ -143,14 +138,13 @@ void frmLotto::FitToThePage() {
                              : drawmate::LayoutTwipsPerPixel(
                                    font_asks, TwipsPerPixelThatFits(viewport, viewport, frame));
   // Text measures in whole pixels, so a font scaled with the window may still
-  // be a pixel too wide: smaller again until every text is whole.
-  constexpr double kSmallest = 0.2;
-  double scale = FontScaleAt(font_asks, ratio);
+  // be a pixel too wide: smaller again until every text is whole. Each scale
+  // is laid out to be measured; the page keeps a layout it already has.
+  const double scale = WholeFontScale(FontScaleAt(font_asks, ratio), [this, ratio](double tried) {
+    dm_lay_out(1 / ratio, tried, 0);
+    return TwipsPerPixelTextNeeds() >= ratio;
+  });
   dm_lay_out(1 / ratio, scale, 0);
-  while (scale < 1 && scale > kSmallest && TwipsPerPixelTextNeeds() < ratio) {
-    scale *= 0.95;
-    dm_lay_out(1 / ratio, scale, 0);
-  }
   twips_per_pixel_ = ratio;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/twips.h"
 #include "base/wide_text_windows.h"
+#include "ui/core/font_fit.h"
 #include "ui/core/lotto_layout.h"
 #include "ui/core/widest_text.h"
 
@@ -55,10 +56,8 @@ double TextGrowthNeeded(HFONT font, unsigned layout_dpi) {
   const TextWidth width = [&extent](const std::string& text) { return int(extent(text).cx); };
   double growth = 0;
   for (const ControlDesign& d : kControlDesigns) {
-    if (d.kind == ControlKind::kScrollBar) continue;
-    std::string text = WithoutAccessKey(d.caption);
-    if (d.id == ControlId::txtHowMany) text = WidestCount(width);
-    if (d.id == ControlId::lblSet) text = WidestRowCaption(width);
+    if (!ShowsText(d)) continue;
+    const std::string text = WidestShownText(d.id, width).value_or(WithoutAccessKey(d.caption));
     const SIZE padding = PaddingOf(d.kind, layout_dpi);
     const SIZE needed = extent(text);
     growth = std::max(
@@ -85,16 +84,19 @@ LayoutScale LayoutScaleFor(unsigned dpi, PixelExtent frame) {
   const double fits = kTwipsPerInch / TwipsPerPixelThatFits(screen, area, frame);
 
   const auto layout = unsigned(std::max(1.0, std::min(std::ceil(font_asks), std::floor(fits))));
-  auto font_dpi = std::min(dpi, unsigned(std::max(1.0, std::floor(dpi * layout / font_asks))));
+  const auto scaled_dpi =
+      std::min(dpi, unsigned(std::max(1.0, std::floor(dpi * layout / font_asks))));
   // Text measures in whole pixels: a font for a smaller DPI still, until
-  // every caption is whole.
-  for (; font_dpi > 1; --font_dpi) {
-    font = MessageFontFor(font_dpi);
-    const double growth = TextGrowthNeeded(font, layout);
-    if (font) DeleteObject(font);
-    if (growth <= 1) break;
-  }
-  return {layout, font_dpi};
+  // every caption is whole, down to 1.
+  const double font_dpi = WholeCaptionSize(
+      scaled_dpi, 1, [](double above) { return above - 1; },
+      [layout](double tried_dpi) {
+        HFONT tried = MessageFontFor(unsigned(tried_dpi));
+        const double growth = TextGrowthNeeded(tried, layout);
+        if (tried) DeleteObject(tried);
+        return growth <= 1;
+      });
+  return {layout, unsigned(font_dpi)};
 }
 
 }  // namespace drawmate::win32

@@ -1,0 +1,16 @@
+// A font set on a widget as it is: none of its properties taken from the
+// widget's parent, whatever font the parent has.
+//
+//   menuBar()->setFont(NotInherited(QApplication::font("QMenu")));
+#pragma once
+
+#include <QFont>
+
+namespace drawmate {
+
+inline QFont NotInherited(QFont font) {
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  return font;
+}
+
+}  // namespace drawmate
