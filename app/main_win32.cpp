@@ -5,6 +5,7 @@
 #include "engine/lottery_random_source.h"
 #include "print/gdi/default_printer_device.h"
 #include "print/gdi/print_process.h"
+#include "ui/win32/message_loop.h"
 #include "ui/win32/win32_frm_lotto.h"
 #include "ui/win32/win32_platform.h"
 

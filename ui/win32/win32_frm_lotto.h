@@ -5,7 +5,7 @@
 //
 //   Win32FrmLotto window(instance, source, printer, platform);   // centred
 //   window.Show(SW_SHOWNORMAL);
-//   return RunMessageLoop(window);        // Tab, access keys, Enter and Esc work
+//   return RunMessageLoop(window);        // message_loop.h
 #pragma once
 
 #include <windows.h>
@@ -59,17 +59,22 @@ class Win32FrmLotto final : private FormToolkit {
   float Top() const { return top_; }
 
  private:
+  // The messages the window answers, and its size at a DPI (win32_frm_lotto.cpp).
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  void CreateControls();
-  void CreateMenus();
+  void Run(FrmLottoHandlers::Handler handler);
+  void OnCommand(int id, int notification);
+  void OnScroll(int request, int thumb);
   static PixelExtent FrameExtentFor(unsigned dpi);
   SIZE OuterSize() const;
   void ApplyDpi(unsigned dpi);
-  void Run(FrmLottoHandlers::Handler handler);
+
+  // Its controls, menus and rows (control_factory.cpp).
+  void CreateControls();
+  void CreateMenus();
   void KeepOptionsOffTheTabOrder();
-  void OnCommand(int id, int notification);
-  void OnScroll(int request, int thumb);
+
+  // What it draws itself (window_painting.cpp).
   SIZE PictureSize() const;
   void PreparePicture(HDC screen);
   void Paint();
@@ -77,7 +82,7 @@ class Win32FrmLotto final : private FormToolkit {
   void DrawLabel(const DRAWITEMSTRUCT& item);
   LRESULT ColoursOf(UINT message, HWND child, HDC dc);
 
-  // FormToolkit.
+  // FormToolkit; LoadRow and UnloadRow are in control_factory.cpp.
   Control& Find(ControlId id) override { return *controls_[static_cast<std::size_t>(id)]; }
   MenuItem& Find(MenuId id) override { return *menu_items_[static_cast<std::size_t>(id)]; }
   Control& Row(int k) override { return *rows_[static_cast<std::size_t>(k)]; }
@@ -115,9 +120,5 @@ class Win32FrmLotto final : private FormToolkit {
   float top_ = 0;
   bool terminated_ = false;
 };
-
-// The dialog-style message loop: Tab, access keys, Enter and Esc as in a
-// dialog, and the window's own keys.
-int RunMessageLoop(const Win32FrmLotto& window);
 
 }  // namespace drawmate::win32

@@ -11,6 +11,7 @@
 #include "tests/ui/core/fake_toolkit.h"
 #include "tests/ui/core/window_conformance.h"
 #include "ui/core/frm_lotto_handlers.h"
+#include "ui/core/scroll_request.h"
 
 namespace drawmate::testing {
 namespace {
@@ -141,32 +142,32 @@ class FakeWindowDriver final : public WindowDriver {
   void ScrollByKey(Keystroke key) {
     FakeControl& bar = toolkit_.control(ControlId::hsbHowMany);
     if (toolkit_.focus != bar.name || !bar.enabled) return;
-    int to = bar.value;
+    ScrollRequest request{};
     switch (key) {
       case Keystroke::kLeft:
       case Keystroke::kUp:
-        to -= kHowManyScroll.small_change;
+        request = ScrollRequest::kLineLeft;
         break;
       case Keystroke::kRight:
       case Keystroke::kDown:
-        to += kHowManyScroll.small_change;
+        request = ScrollRequest::kLineRight;
         break;
       case Keystroke::kPageUp:
-        to -= kHowManyScroll.large_change;
+        request = ScrollRequest::kPageLeft;
         break;
       case Keystroke::kPageDown:
-        to += kHowManyScroll.large_change;
+        request = ScrollRequest::kPageRight;
         break;
       case Keystroke::kHome:
-        to = kHowManyScroll.min;
+        request = ScrollRequest::kToMin;
         break;
       case Keystroke::kEnd:
-        to = kHowManyScroll.max;
+        request = ScrollRequest::kToMax;
         break;
       default:
         return;
     }
-    to = std::clamp(to, kHowManyScroll.min, kHowManyScroll.max);
+    const int to = NextCount(request, bar.value);
     if (to == bar.value) return;
     bar.value = to;
     handlers_.hsbHowMany_Change();
