@@ -8,20 +8,6 @@ namespace drawmate {
 
 namespace {
 
-const char* GameTitle(GameKind kind) {
-  switch (kind) {
-    case GameKind::Lotto:
-      return "Lotto";
-    case GameKind::Fantasy5:
-      return "Fantasy 5";
-    case GameKind::Pick4:
-      return "Pick 4";
-    case GameKind::Pick3:
-      return "Pick 3";
-  }
-  return "";
-}
-
 Clock& TheSystemClock() {
   static SystemClock clock;
   return clock;
@@ -39,7 +25,7 @@ std::string JobName(GameKind kind, int games, std::uint64_t unix_nanoseconds) {
 #endif
   char when[32];
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
-  return std::string(kProgramJobName) + " - " + GameTitle(kind) + " - " + std::to_string(games) +
+  return std::string(kProgramJobName) + " - " + RuleOf(kind).title + " - " + std::to_string(games) +
          (games == 1 ? " game - " : " games - ") + when;
 }
 
