@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/pick_text.h"
+#include "print/local_time.h"
 
 namespace drawmate {
 
@@ -17,12 +18,7 @@ Clock& TheSystemClock() {
 
 std::string JobName(GameKind kind, int games, std::uint64_t unix_nanoseconds) {
   const std::time_t seconds = static_cast<std::time_t>(unix_nanoseconds / 1'000'000'000u);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &seconds);  // the same, with the arguments the other way round
-#else
-  localtime_r(&seconds, &local);
-#endif
+  const std::tm local = LocalTime(seconds);
   char when[32];
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
   return std::string(kProgramJobName) + " - " + RuleOf(kind).title + " - " + std::to_string(games) +
