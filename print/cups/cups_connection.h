@@ -1,6 +1,6 @@
 // One conversation with the print system, every wait in it bounded by one
 // deadline: the library's timeout for a silent server, and SocketDeadline for
-// one that answers too slowly. Used only by DefaultPrinterDevice.
+// one that answers too slowly. Used only by CupsPrinterDevice.
 //
 //   CupsConnection cups(std::chrono::steady_clock::now() + std::chrono::seconds(7));
 //   auto printer = cups.DefaultPrinter();          // or a reason for the user

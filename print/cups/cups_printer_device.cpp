@@ -1,4 +1,4 @@
-#include "print/cups/default_printer_device.h"
+#include "print/cups/cups_printer_device.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -51,7 +51,7 @@ std::string ConfirmAndRelease(CupsConnection& cups, const std::string& uri, int 
 
 }  // namespace
 
-std::optional<PrintOutcome> DefaultPrinterDevice::Settle(CupsConnection& cups,
+std::optional<PrintOutcome> CupsPrinterDevice::Settle(CupsConnection& cups,
                                                          const HeldDocument& document) {
   if (!unconfirmed_) return std::nullopt;
   const CupsJobState job = cups.JobState(unconfirmed_->printer_uri, unconfirmed_->job_id);
@@ -68,7 +68,7 @@ std::optional<PrintOutcome> DefaultPrinterDevice::Settle(CupsConnection& cups,
   return std::nullopt;
 }
 
-void DefaultPrinterDevice::CancelUnconfirmed(std::chrono::steady_clock::time_point deadline) {
+void CupsPrinterDevice::CancelUnconfirmed(std::chrono::steady_clock::time_point deadline) {
   if (!unconfirmed_) return;
   CupsConnection cups(deadline);
   if (!cups.connected()) return;
@@ -77,7 +77,7 @@ void DefaultPrinterDevice::CancelUnconfirmed(std::chrono::steady_clock::time_poi
   }
 }
 
-PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
+PrintOutcome CupsPrinterDevice::Print(const HeldDocument& document) {
   std::string failure;
   {
     CupsConnection cups(std::chrono::steady_clock::now() + kPatience);
