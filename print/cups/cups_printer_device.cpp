@@ -86,7 +86,7 @@ PrintOutcome CupsPrinterDevice::Print(const HeldDocument& document) {
     auto found = cups.DefaultPrinter();
     if (auto* reason = std::get_if<std::string>(&found)) return PrintOutcome::Failed(*reason);
     const auto& printer = std::get<CupsPrinter>(found);
-    const std::string title = document.title.empty() ? kProgramJobName : document.title;
+    const std::string title = document.JobTitle();
     const auto pdf = RenderPdf(document, PrinterPageFrom(printer.attributes.get()), title);
     if (!pdf) return PrintOutcome::Failed(PrintFailure::kPageNotDrawn);
 

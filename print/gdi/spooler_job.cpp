@@ -63,7 +63,7 @@ PrintOutcome PrintOnDefaultPrinter(const HeldDocument& document,
   const PrinterDc dc(CreateDCW(L"WINSPOOL", name->c_str(), nullptr, nullptr));
   if (!dc) return PrintOutcome::Failed(PrintFailure::kCannotOpen, printer);
 
-  const std::wstring title = Widened(document.title.empty() ? kProgramJobName : document.title);
+  const std::wstring title = Widened(document.JobTitle());
   DOCINFOW info{};
   info.cbSize = sizeof info;
   info.lpszDocName = title.c_str();
