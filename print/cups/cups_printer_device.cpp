@@ -35,73 +35,71 @@ bool Received(const CupsJobState& job) {
   return !Gone(job) && !job.Has("job-incoming") && job.documents != 0;
 }
 
-// Empty when the job now holds the whole document and is on its way to paper.
-std::string ConfirmAndRelease(CupsConnection& cups, const std::string& uri, int job_id) {
+// Done when the job now holds the whole document and is on its way to paper.
+PrintOutcome ConfirmAndRelease(CupsConnection& cups, const std::string& uri, int job_id) {
   CupsJobState job = cups.JobState(uri, job_id);
-  if (!job.answered) return ReasonText(PrintFailure::kSilent);
-  if (!Received(job)) return ReasonText(PrintFailure::kJobDropped);
-  if (job.state != IPP_JSTATE_HELD) return {};  // a server that does not hold jobs
-  if (std::string why = cups.ReleaseJob(uri, job_id); !why.empty()) return why;
+  if (!job.answered) return PrintOutcome::Failed(PrintFailure::kSilent);
+  if (!Received(job)) return PrintOutcome::Failed(PrintFailure::kJobDropped);
+  // A server that does not hold jobs has already let it go.
+  if (job.state != IPP_JSTATE_HELD) return PrintOutcome::Done();
+  if (PrintOutcome released = cups.ReleaseJob(uri, job_id); !released) return released;
   job = cups.JobState(uri, job_id);
-  if (!job.answered) return ReasonText(PrintFailure::kSilent);
-  if (!Received(job)) return ReasonText(PrintFailure::kJobDropped);
-  if (job.state == IPP_JSTATE_HELD) return ReasonText(PrintFailure::kJobHeld);
-  return {};
+  if (!job.answered) return PrintOutcome::Failed(PrintFailure::kSilent);
+  if (!Received(job)) return PrintOutcome::Failed(PrintFailure::kJobDropped);
+  if (job.state == IPP_JSTATE_HELD) return PrintOutcome::Failed(PrintFailure::kJobHeld);
+  return PrintOutcome::Done();
 }
 
 }  // namespace
 
-std::optional<PrintOutcome> CupsPrinterDevice::Settle(CupsConnection& cups,
-                                                         const HeldDocument& document) {
-  if (!unconfirmed_) return std::nullopt;
+PrintResult<bool> CupsPrinterDevice::PrintedEarlier(CupsConnection& cups,
+                                                    const HeldDocument& document) {
+  if (!unconfirmed_) return false;
   const CupsJobState job = cups.JobState(unconfirmed_->printer_uri, unconfirmed_->job_id);
-  if (!job.answered) return PrintOutcome::Failed(PrintFailure::kSilent);
+  if (!job.answered) return PrintFailure::kSilent;
   if (!Gone(job) && job.state == IPP_JSTATE_HELD) {
-    const std::string why = cups.CancelJob(unconfirmed_->printer_uri, unconfirmed_->job_id);
-    if (!why.empty()) return PrintOutcome::Failed(why);
+    PrintOutcome cancelled = cups.CancelJob(unconfirmed_->printer_uri, unconfirmed_->job_id);
+    if (!cancelled) return cancelled;
     unconfirmed_.reset();
-    return std::nullopt;
+    return false;
   }
   const bool printed_this = Received(job) && unconfirmed_->document == document;
   unconfirmed_.reset();
-  if (printed_this) return PrintOutcome::Done();
-  return std::nullopt;
+  return printed_this;
 }
 
 void CupsPrinterDevice::CancelUnconfirmed(std::chrono::steady_clock::time_point deadline) {
   if (!unconfirmed_) return;
   CupsConnection cups(deadline);
   if (!cups.connected()) return;
-  if (cups.CancelJob(unconfirmed_->printer_uri, unconfirmed_->job_id).empty()) {
-    unconfirmed_.reset();
-  }
+  if (cups.CancelJob(unconfirmed_->printer_uri, unconfirmed_->job_id)) unconfirmed_.reset();
 }
 
 PrintOutcome CupsPrinterDevice::Print(const HeldDocument& document) {
-  std::string failure;
+  PrintOutcome outcome;
   {
     CupsConnection cups(std::chrono::steady_clock::now() + kPatience);
     if (!cups.connected()) return PrintOutcome::Failed(PrintFailure::kUnreachable);
-    if (auto settled = Settle(cups, document)) return *settled;
-    auto found = cups.DefaultPrinter();
-    if (auto* reason = std::get_if<std::string>(&found)) return PrintOutcome::Failed(*reason);
-    const auto& printer = std::get<CupsPrinter>(found);
+    const PrintResult<bool> earlier = PrintedEarlier(cups, document);
+    if (!earlier) return earlier.failure();
+    if (*earlier) return PrintOutcome::Done();
+    const PrintResult<CupsPrinter> printer = cups.DefaultPrinter();
+    if (!printer) return printer.failure();
     const std::string title = document.JobTitle();
-    const auto pdf = RenderPdf(document, PrinterPageFrom(printer.attributes.get()), title);
+    const auto pdf = RenderPdf(document, PrinterPageFrom(printer->attributes.get()), title);
     if (!pdf) return PrintOutcome::Failed(PrintFailure::kPageNotDrawn);
 
-    const auto created = cups.CreateHeldJob(printer, title);
-    if (auto* reason = std::get_if<std::string>(&created)) return PrintOutcome::Failed(*reason);
-    const int job_id = std::get<int>(created);
-    failure = cups.SendDocument(printer, job_id, *pdf);
-    if (failure.empty()) failure = ConfirmAndRelease(cups, printer.uri, job_id);
-    if (failure.empty()) return PrintOutcome::Done();
-    unconfirmed_ = Unconfirmed{printer.uri, job_id, document};
+    const PrintResult<int> job = cups.CreateHeldJob(*printer, title);
+    if (!job) return job.failure();
+    outcome = cups.SendDocument(*printer, *job, *pdf);
+    if (outcome) outcome = ConfirmAndRelease(cups, printer->uri, *job);
+    if (outcome) return outcome;
+    unconfirmed_ = Unconfirmed{printer->uri, *job, document};
   }
   // The job may hold part of the document, or all of it unconfirmed: it is held,
   // so nothing prints, and it goes now if the server can be reached at all.
   CancelUnconfirmed(std::chrono::steady_clock::now() + kCancelPatience);
-  return PrintOutcome::Failed(failure);
+  return outcome;
 }
 
 }  // namespace drawmate

@@ -41,9 +41,9 @@ class CupsPrinterDevice final : public PrinterDevice {
   };
 
   // Before anything new is sent: an earlier unconfirmed job is cancelled if it is
-  // still held, or, when it went on to print this very document, counts as this Print.
-  // Each does nothing when no job is unconfirmed.
-  std::optional<PrintOutcome> Settle(CupsConnection& cups, const HeldDocument& document);
+  // still held, or, when it went on to print this very document, counts as this
+  // Print (true). Each does nothing when no job is unconfirmed.
+  PrintResult<bool> PrintedEarlier(CupsConnection& cups, const HeldDocument& document);
   void CancelUnconfirmed(std::chrono::steady_clock::time_point deadline);
 
   std::optional<Unconfirmed> unconfirmed_;

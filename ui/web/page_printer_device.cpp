@@ -46,9 +46,7 @@ PrintOutcome PagePrinterDevice::Print(const HeldDocument& document) {
   PrintPartSurface surface(column);
   LayOutDocument(document, metrics, surface);
   if (!dm_print_open(document.JobTitle().c_str())) {
-    return PrintOutcome::Failed(
-        "This browser cannot print a page. Copy the games with Ctrl+C instead, or open the "
-        "program in a browser that prints.");
+    return PrintOutcome::Failed(PrintFailure::kNoWebPrinting);
   }
   return PrintOutcome::Done();
 }
