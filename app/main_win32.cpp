@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "engine/lottery_random_source.h"
-#include "print/gdi/default_printer_device.h"
+#include "print/gdi/gdi_printer_device.h"
 #include "print/gdi/print_process.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/win32_frm_lotto.h"
@@ -18,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   if (const std::optional<int> status = drawmate::ServePrintJobIfAsked()) return *status;
   drawmate::LotteryRandomSource source;
   // The print system is touched only when the user first prints.
-  drawmate::DefaultPrinterDevice printer;
+  drawmate::GdiPrinterDevice printer;
   drawmate::win32::Win32Platform platform;
   drawmate::win32::Win32FrmLotto window(instance, source, printer, platform);
   window.Show(show);

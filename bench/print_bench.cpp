@@ -8,7 +8,7 @@
 
 #include "engine/draw_pick_set.h"
 #include "engine/lottery_random_source.h"
-#include "print/cups/default_printer_device.h"
+#include "print/cups/cups_printer_device.h"
 #include "print/print_job.h"
 #include "tests/support/private_cups.h"
 
@@ -23,7 +23,7 @@ void BM_FinishJobTwentyGames(benchmark::State& state) {
     return;
   }
   LotteryRandomSource source;
-  DefaultPrinterDevice device;
+  CupsPrinterDevice device;
   PrintJob job(device);
   std::size_t jobs = 0;
   for (auto _ : state) {

@@ -1,8 +1,10 @@
-// The four draw games and the constant rule of each.
+// The four draw games and the constant rule of each, with the names a game
+// goes by.
 //
 //   const GameRule& rule = RuleOf(GameKind::Lotto);
 //   rule.count;     // 6 numbers a game
 //   rule.distinct;  // all of them different
+//   rule.title;     // "Lotto", as a print job's name says it
 #pragma once
 
 #include <algorithm>
@@ -20,6 +22,8 @@ struct GameRule {
   std::int16_t lowest;   // smallest number allowed
   std::int16_t highest;  // largest number allowed
   bool distinct;         // whether the numbers of one game must all differ
+  const char* name;      // lower-case, as on command lines: "fantasy5"
+  const char* title;     // as a person reads it: "Fantasy 5"
 
   constexpr std::int16_t span() const { return Narrow<std::int16_t>(highest - lowest + 1); }
 };
@@ -29,10 +33,10 @@ inline constexpr std::array<GameKind, 4> kAllGameKinds = {GameKind::Lotto, GameK
 
 // Indexed by GameKind.
 inline constexpr std::array<GameRule, 4> kGameRules = {{
-    {6, 1, 49, true},  // Lotto
-    {5, 1, 26, true},  // Fantasy 5
-    {4, 0, 9, false},  // Pick 4
-    {3, 0, 9, false},  // Pick 3
+    {6, 1, 49, true, "lotto", "Lotto"},
+    {5, 1, 26, true, "fantasy5", "Fantasy 5"},
+    {4, 0, 9, false, "pick4", "Pick 4"},
+    {3, 0, 9, false, "pick3", "Pick 3"},
 }};
 
 // One rule for each kind, at the kind's own index.
@@ -62,7 +66,7 @@ constexpr const GameRule& RuleOf(GameKind kind) {
   return kGameRules[static_cast<std::size_t>(kind)];
 }
 
-// Lower-case name used on command lines: "lotto", "fantasy5", "pick4", "pick3".
-const char* GameKindName(GameKind kind);
+// The name used on command lines: "lotto", "fantasy5", "pick4", "pick3".
+constexpr const char* GameKindName(GameKind kind) { return RuleOf(kind).name; }
 
 }  // namespace drawmate

@@ -39,6 +39,8 @@ struct HeldDocument {
   std::string title;
 
   bool empty() const { return steps.empty(); }
+  // The name every printer device gives the job.
+  std::string JobTitle() const { return title.empty() ? kProgramJobName : title; }
   friend bool operator==(const HeldDocument&, const HeldDocument&) = default;
 };
 

@@ -27,6 +27,10 @@
 
 namespace drawmate {
 
+// The print font: its size, and the pitch a fixed-pitch font has at that size.
+inline constexpr int kPrintFontPoints = 12;
+inline constexpr int kPrintCharactersPerInch = 10;
+
 struct PageMetrics {
   double x_units_per_twip = 0;
   double y_units_per_twip = 0;

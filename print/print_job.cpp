@@ -3,24 +3,11 @@
 #include <ctime>
 
 #include "engine/pick_text.h"
+#include "print/local_time.h"
 
 namespace drawmate {
 
 namespace {
-
-const char* GameTitle(GameKind kind) {
-  switch (kind) {
-    case GameKind::Lotto:
-      return "Lotto";
-    case GameKind::Fantasy5:
-      return "Fantasy 5";
-    case GameKind::Pick4:
-      return "Pick 4";
-    case GameKind::Pick3:
-      return "Pick 3";
-  }
-  return "";
-}
 
 Clock& TheSystemClock() {
   static SystemClock clock;
@@ -31,15 +18,10 @@ Clock& TheSystemClock() {
 
 std::string JobName(GameKind kind, int games, std::uint64_t unix_nanoseconds) {
   const std::time_t seconds = static_cast<std::time_t>(unix_nanoseconds / 1'000'000'000u);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &seconds);  // the same, with the arguments the other way round
-#else
-  localtime_r(&seconds, &local);
-#endif
+  const std::tm local = LocalTime(seconds);
   char when[32];
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
-  return std::string(kProgramJobName) + " - " + GameTitle(kind) + " - " + std::to_string(games) +
+  return std::string(kProgramJobName) + " - " + RuleOf(kind).title + " - " + std::to_string(games) +
          (games == 1 ? " game - " : " games - ") + when;
 }
 

@@ -44,11 +44,16 @@ std::string ReasonText(PrintFailure failure, const std::string& printer) {
     case PrintFailure::kUnknownEnd:
       return "The print job ended without saying whether it printed. Look at the printer before "
              "you press Print again.";
+    case PrintFailure::kGivenUp:
+      return "The job was given up before it was sent.";
     case PrintFailure::kPageNotDrawn:
       return std::string("The page could not be drawn.") + kTryAgainLater;
     case PrintFailure::kNoPrintService:
       return "Printing is not available: the system's printing service cannot be loaded. Restart "
              "the computer, then press Print again.";
+    case PrintFailure::kNoWebPrinting:
+      return "This browser cannot print a page. Copy the games with Ctrl+C instead, or open the "
+             "program in a browser that prints.";
     case PrintFailure::kNotAvailable:
       return "Printing is not available: part of this program is missing or damaged. Install the "
              "program again.";

@@ -1,7 +1,7 @@
 // The edge between the print document and a real printer: takes a whole
 // document and hands it to the print system.
 //
-//   DefaultPrinterDevice device;            // the system's default printer
+//   CupsPrinterDevice device;               // the default printer (GdiPrinterDevice on Windows)
 //   PrintOutcome outcome = device.Print(document);
 #pragma once
 

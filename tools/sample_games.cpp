@@ -10,14 +10,23 @@
 namespace {
 
 constexpr const char* kName = "drawmate-sample-games";
-constexpr const char* kUsage =
-    "usage: drawmate-sample-games --game lotto|fantasy5|pick4|pick3 --count N\n"
-    "Draws N games (1 to 10^12) with the program's own random source and writes\n"
-    "one game a line, its numbers in draw order separated by single spaces.\n";
+
+// The games by the names the engine's rules give them: "lotto|fantasy5|pick4|pick3".
+std::string Usage() {
+  std::string games;
+  for (drawmate::GameKind kind : drawmate::kAllGameKinds) {
+    if (!games.empty()) games += '|';
+    games += drawmate::RuleOf(kind).name;
+  }
+  return std::string("usage: ") + kName + " --game " + games +
+         " --count N\n"
+         "Draws N games (1 to 10^12) with the program's own random source and writes\n"
+         "one game a line, its numbers in draw order separated by single spaces.\n";
+}
 
 std::optional<drawmate::GameKind> GameNamed(const std::string& name) {
   for (drawmate::GameKind kind : drawmate::kAllGameKinds) {
-    if (name == drawmate::GameKindName(kind)) return kind;
+    if (name == drawmate::RuleOf(kind).name) return kind;
   }
   return std::nullopt;
 }
@@ -26,19 +35,20 @@ std::optional<drawmate::GameKind> GameNamed(const std::string& name) {
 
 int main(int argc, char** argv) {
   using namespace drawmate;
-  auto read = tools::ReadCommandLine(argc, argv, {"--game", "--count"}, kName, kUsage);
+  const std::string usage = Usage();
+  auto read = tools::ReadCommandLine(argc, argv, {"--game", "--count"}, kName, usage);
   if (auto* status = std::get_if<int>(&read)) return *status;
   const auto& options = std::get<tools::ParsedOptions>(read);
   const auto game = options.values.find("--game");
-  if (game == options.values.end()) return tools::UsageFailure(kName, "--game is missing", kUsage);
+  if (game == options.values.end()) return tools::UsageFailure(kName, "--game is missing", usage);
   const auto kind = GameNamed(game->second);
-  if (!kind) return tools::UsageFailure(kName, "unknown game '" + game->second + "'", kUsage);
+  if (!kind) return tools::UsageFailure(kName, "unknown game '" + game->second + "'", usage);
   const auto count_option = tools::CountOption(options, "--count");
   if (auto* error = std::get_if<std::string>(&count_option)) {
-    return tools::UsageFailure(kName, *error, kUsage);
+    return tools::UsageFailure(kName, *error, usage);
   }
   const auto count = std::get<std::optional<std::uint64_t>>(count_option);
-  if (!count) return tools::UsageFailure(kName, "--count is missing", kUsage);
+  if (!count) return tools::UsageFailure(kName, "--count is missing", usage);
 
   // The same bytes on every system, so that one audit script reads them all.
   tools::UseStandardOutputAsByteStream();

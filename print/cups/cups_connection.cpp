@@ -58,17 +58,16 @@ int CupsConnection::StillPatient(http_t*, void* self) {
   return static_cast<CupsConnection*>(self)->TimedOut() ? 0 : 1;
 }
 
-std::string CupsConnection::NoAnswer() const {
-  if (!http_ || TimedOut()) return ReasonText(PrintFailure::kSilent);
+PrintFailure CupsConnection::NoAnswer() const {
+  if (!http_ || TimedOut()) return PrintFailure::kSilent;
   // An HTTP error status is an answer, if not the one asked for.
-  if (httpGetStatus(http_) >= HTTP_STATUS_BAD_REQUEST)
-    return ReasonText(PrintFailure::kWrongAnswer);
+  if (httpGetStatus(http_) >= HTTP_STATUS_BAD_REQUEST) return PrintFailure::kWrongAnswer;
   // A server that still holds the line open has answered, if with something
   // that is no answer: the library's error then says only that it could not
   // read it. Silence is a line the server has left, broken by a reset or a
   // closed pipe; bytes that came before a plain hang-up were an answer.
-  if (!LineIsUp() && BrokenLine(httpError(http_))) return ReasonText(PrintFailure::kSilent);
-  return ReasonText(PrintFailure::kWrongAnswer);
+  if (!LineIsUp() && BrokenLine(httpError(http_))) return PrintFailure::kSilent;
+  return PrintFailure::kWrongAnswer;
 }
 
 bool CupsConnection::LineIsUp() const {
@@ -81,53 +80,45 @@ bool CupsConnection::LineIsUp() const {
   return got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
 }
 
-std::string CupsConnection::Refusal(ipp_status_t status, const std::string& printer) {
+PrintFailure CupsConnection::Refusal(ipp_status_t status) {
   switch (status) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-      return ReasonText(PrintFailure::kNotAccepting, printer);
+      return PrintFailure::kNotAccepting;
     case IPP_STATUS_ERROR_NOT_FOUND:
-      return ReasonText(PrintFailure::kNoDefaultPrinter);
+      return PrintFailure::kNoDefaultPrinter;
     case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
-      return ReasonText(PrintFailure::kStopped, printer);
+      return PrintFailure::kStopped;
     default:
-      return ReasonText(PrintFailure::kWrongAnswer);
+      return PrintFailure::kWrongAnswer;
   }
 }
 
-IppMessage CupsConnection::Exchange(ipp_t* request, const char* resource, std::string* why,
-                                    const std::string& printer) {
+PrintResult<IppMessage> CupsConnection::Exchange(ipp_t* request, const char* resource,
+                                                 const std::string& printer) {
   if (!http_ || TimedOut()) {
     ippDelete(request);
-    *why = ReasonText(PrintFailure::kSilent);
-    return {nullptr, ippDelete};
+    return PrintFailure::kSilent;
   }
   // Only a whole answer read in time counts; the library's own status can
   // claim success for an exchange that timed out.
   IppMessage answer(cupsDoRequest(http_, request, resource), ippDelete);
-  if (!answer || TimedOut()) {
-    *why = NoAnswer();
-    return {nullptr, ippDelete};
-  }
+  if (!answer || TimedOut()) return NoAnswer();
   if (ippGetStatusCode(answer.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    *why = Refusal(ippGetStatusCode(answer.get()), printer);
-    return {nullptr, ippDelete};
+    return {Refusal(ippGetStatusCode(answer.get())), printer};
   }
   return answer;
 }
 
-std::string CupsConnection::NoDefault() {
-  if (TimedOut()) return ReasonText(PrintFailure::kSilent);
+PrintOutcome CupsConnection::NoDefault() {
+  if (TimedOut()) return PrintOutcome::Failed(PrintFailure::kSilent);
   // The library says only that it found none. Asking the server itself tells
   // a server without a default from one that could not be asked.
-  std::string why;
-  Exchange(ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/", &why);
-  if (why.empty() || why == ReasonText(PrintFailure::kNoDefaultPrinter)) {
-    return ReasonText(PrintFailure::kNoDefaultPrinter);
-  }
-  return why;
+  const PrintResult<IppMessage> asked = Exchange(ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  if (asked) return PrintOutcome::Failed(PrintFailure::kNoDefaultPrinter);
+  return asked.failure();
 }
 
-std::variant<CupsPrinter, std::string> CupsConnection::DefaultPrinter() {
+PrintResult<CupsPrinter> CupsConnection::DefaultPrinter() {
   cups_dest_t* found = cupsGetNamedDest(http_, nullptr, nullptr);
   if (!found) return NoDefault();
   const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
@@ -137,11 +128,11 @@ std::variant<CupsPrinter, std::string> CupsConnection::DefaultPrinter() {
   const char* accepting =
       cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   if (accepting && std::strcmp(accepting, "false") == 0) {
-    return ReasonText(PrintFailure::kNotAccepting, printer.name);
+    return {PrintFailure::kNotAccepting, printer.name};
   }
   const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
   if (state && std::strcmp(state, "5") == 0) {  // IPP_PSTATE_STOPPED
-    return ReasonText(PrintFailure::kStopped, printer.name);
+    return {PrintFailure::kStopped, printer.name};
   }
   const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
   if (uri) {
@@ -157,29 +148,28 @@ std::variant<CupsPrinter, std::string> CupsConnection::DefaultPrinter() {
   AskFor(request, {"media-col-default", "media-default", "media-top-margin-supported",
                    "media-bottom-margin-supported", "media-left-margin-supported",
                    "media-right-margin-supported", "printer-resolution-default"});
-  std::string why;
-  printer.attributes = Exchange(request, "/", &why, printer.name);
-  if (!printer.attributes) return why;
+  PrintResult<IppMessage> attributes = Exchange(request, "/", printer.name);
+  if (!attributes) return attributes.failure();
+  printer.attributes = std::move(*attributes);
   return printer;
 }
 
-std::variant<int, std::string> CupsConnection::CreateHeldJob(const CupsPrinter& printer,
-                                                             const std::string& name) {
+PrintResult<int> CupsConnection::CreateHeldJob(const CupsPrinter& printer,
+                                               const std::string& name) {
   ipp_t* request = NewRequest(IPP_OP_CREATE_JOB, printer.uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, name.c_str());
   ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "job-hold-until", nullptr, "indefinite");
-  std::string why;
-  const IppMessage answer =
-      Exchange(request, ("/printers/" + printer.name).c_str(), &why, printer.name);
-  if (!answer) return why;
-  const int job_id = ippGetInteger(ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER), 0);
-  if (job_id <= 0) return ReasonText(PrintFailure::kWrongAnswer);
+  const PrintResult<IppMessage> answer =
+      Exchange(request, ("/printers/" + printer.name).c_str(), printer.name);
+  if (!answer) return answer.failure();
+  const int job_id = ippGetInteger(ippFindAttribute(answer->get(), "job-id", IPP_TAG_INTEGER), 0);
+  if (job_id <= 0) return PrintFailure::kWrongAnswer;
   return job_id;
 }
 
-std::string CupsConnection::SendDocument(const CupsPrinter& printer, int job_id,
-                                         const QByteArray& pdf) {
-  if (!http_ || TimedOut()) return ReasonText(PrintFailure::kSilent);
+PrintOutcome CupsConnection::SendDocument(const CupsPrinter& printer, int job_id,
+                                          const QByteArray& pdf) {
+  if (!http_ || TimedOut()) return PrintOutcome::Failed(PrintFailure::kSilent);
   const IppMessage request(NewRequest(IPP_OP_SEND_DOCUMENT, printer.uri), ippDelete);
   ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
   ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
@@ -193,12 +183,12 @@ std::string CupsConnection::SendDocument(const CupsPrinter& printer, int job_id,
   if (status == HTTP_STATUS_CONTINUE) {
     status = cupsWriteRequestData(http_, pdf.constData(), static_cast<size_t>(pdf.size()));
   }
-  if (status != HTTP_STATUS_CONTINUE) return NoAnswer();
+  if (status != HTTP_STATUS_CONTINUE) return PrintOutcome::Failed(NoAnswer());
   const IppMessage answer(cupsGetResponse(http_, resource.c_str()), ippDelete);
-  if (!answer || TimedOut()) return NoAnswer();
+  if (!answer || TimedOut()) return PrintOutcome::Failed(NoAnswer());
   if (ippGetStatusCode(answer.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-    return Refusal(ippGetStatusCode(answer.get()), printer.name);
-  return {};
+    return PrintOutcome::Failed(Refusal(ippGetStatusCode(answer.get())), printer.name);
+  return PrintOutcome::Done();
 }
 
 CupsJobState CupsConnection::JobState(const std::string& printer_uri, int job_id) {
@@ -227,19 +217,18 @@ CupsJobState CupsConnection::JobState(const std::string& printer_uri, int job_id
   return job;
 }
 
-std::string CupsConnection::JobOperation(ipp_op_t op, const std::string& printer_uri, int job_id) {
+PrintOutcome CupsConnection::JobOperation(ipp_op_t op, const std::string& printer_uri, int job_id) {
   ipp_t* request = NewRequest(op, printer_uri);
   ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
-  std::string why;
-  Exchange(request, "/jobs/", &why);
-  return why;
+  const PrintResult<IppMessage> answer = Exchange(request, "/jobs/");
+  return answer ? PrintOutcome::Done() : answer.failure();
 }
 
-std::string CupsConnection::ReleaseJob(const std::string& printer_uri, int job_id) {
+PrintOutcome CupsConnection::ReleaseJob(const std::string& printer_uri, int job_id) {
   return JobOperation(IPP_OP_RELEASE_JOB, printer_uri, job_id);
 }
 
-std::string CupsConnection::CancelJob(const std::string& printer_uri, int job_id) {
+PrintOutcome CupsConnection::CancelJob(const std::string& printer_uri, int job_id) {
   return JobOperation(IPP_OP_CANCEL_JOB, printer_uri, job_id);
 }
 

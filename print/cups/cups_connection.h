@@ -1,10 +1,10 @@
 // One conversation with the print system, every wait in it bounded by one
 // deadline: the library's timeout for a silent server, and SocketDeadline for
-// one that answers too slowly. Used only by DefaultPrinterDevice.
+// one that answers too slowly. Used only by CupsPrinterDevice.
 //
 //   CupsConnection cups(std::chrono::steady_clock::now() + std::chrono::seconds(7));
-//   auto printer = cups.DefaultPrinter();          // or a reason for the user
-//   auto job = cups.CreateHeldJob(printer, "Drawmate Zuvivad - Lotto - 1 game - ...");
+//   PrintResult<CupsPrinter> printer = cups.DefaultPrinter();   // or why not
+//   PrintResult<int> job = cups.CreateHeldJob(*printer, "Drawmate Zuvivad - Lotto - 1 game - ...");
 #pragma once
 
 #include <cups/cups.h>
@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "print/cups/socket_deadline.h"
@@ -54,40 +53,38 @@ class CupsConnection {
 
   bool connected() const { return http_ != nullptr; }
 
-  // The default printer, if there is one and it takes jobs now; otherwise a
-  // short reason for the user.
-  std::variant<CupsPrinter, std::string> DefaultPrinter();
+  // The default printer, if there is one and it takes jobs now.
+  PrintResult<CupsPrinter> DefaultPrinter();
 
   // A job that the server keeps held, printing nothing, until ReleaseJob: so a
-  // job whose document we cannot confirm is never printed. The job's id, or why not.
-  std::variant<int, std::string> CreateHeldJob(const CupsPrinter& printer, const std::string& name);
-  // Sends the whole PDF as the job's one document. Empty when the server
-  // answered that it took it; otherwise why not.
-  std::string SendDocument(const CupsPrinter& printer, int job_id, const QByteArray& pdf);
+  // job whose document we cannot confirm is never printed. The job's id.
+  PrintResult<int> CreateHeldJob(const CupsPrinter& printer, const std::string& name);
+  // Sends the whole PDF as the job's one document; done when the server
+  // answered that it took it.
+  PrintOutcome SendDocument(const CupsPrinter& printer, int job_id, const QByteArray& pdf);
   CupsJobState JobState(const std::string& printer_uri, int job_id);
-  // Empty when done; otherwise why not.
-  std::string ReleaseJob(const std::string& printer_uri, int job_id);
-  std::string CancelJob(const std::string& printer_uri, int job_id);
+  PrintOutcome ReleaseJob(const std::string& printer_uri, int job_id);
+  PrintOutcome CancelJob(const std::string& printer_uri, int job_id);
 
  private:
   static int StillPatient(http_t* http, void* self);
   bool TimedOut() const { return std::chrono::steady_clock::now() > deadline_; }
-  // Sends `request` (taking it) and returns the answer, or null with `*why`
-  // set to the user's reason: no answer in time, an answer that is none, or a
-  // refusal. `printer` names the printer the request is about.
-  IppMessage Exchange(ipp_t* request, const char* resource, std::string* why,
-                      const std::string& printer = {});
+  // Sends `request` (taking it) and returns the answer, or why there is none
+  // to use: no answer in time, an answer that is none, or a refusal. `printer`
+  // names the printer the request is about.
+  PrintResult<IppMessage> Exchange(ipp_t* request, const char* resource,
+                                   const std::string& printer = {});
   // Why the last exchange brought no answer that could be used: none came in
   // time or the server hung up, or what came was no answer.
-  std::string NoAnswer() const;
+  PrintFailure NoAnswer() const;
   // Whether the server still holds the connection open.
   bool LineIsUp() const;
-  // Why the server refused the request about `printer`.
-  static std::string Refusal(ipp_status_t status, const std::string& printer);
+  // Why the server refused a request.
+  static PrintFailure Refusal(ipp_status_t status);
   // Why the default destination could not be had: none is set, or the
   // server could not be asked.
-  std::string NoDefault();
-  std::string JobOperation(ipp_op_t op, const std::string& printer_uri, int job_id);
+  PrintOutcome NoDefault();
+  PrintOutcome JobOperation(ipp_op_t op, const std::string& printer_uri, int job_id);
 
   std::chrono::steady_clock::time_point deadline_;
   http_t* http_ = nullptr;

@@ -1,7 +1,7 @@
 // The entry point of the print module: the real printer, loaded on first use.
-#include "print/cups/default_printer_device.h"
+#include "print/cups/cups_printer_device.h"
 #include "print/cups/module_printer_device.h"
 
 extern "C" drawmate::PrinterDevice* drawmate_create_printer_device() {
-  return new drawmate::DefaultPrinterDevice();
+  return new drawmate::CupsPrinterDevice();
 }

@@ -14,7 +14,7 @@
 
 #include "print/printer_device.h"
 
-// The module's one export: a new DefaultPrinterDevice, owned by the caller.
+// The module's one export: a new CupsPrinterDevice, owned by the caller.
 extern "C" drawmate::PrinterDevice* drawmate_create_printer_device();
 
 namespace drawmate {

@@ -33,7 +33,7 @@ class QtPageSurface final : public PageSurface {
 
 QFont PrinterDefaultFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSizeF(12);
+  font.setPointSizeF(kPrintFontPoints);
   return font;
 }
 

@@ -12,7 +12,7 @@
 namespace drawmate {
 
 // The font of the page's rule (print/page_layout.h): the system's fixed-pitch
-// font at 12 point.
+// font at the print font's size.
 QFont PrinterDefaultFont();
 
 // Lays `document` out by the page's rule, measured in PrinterDefaultFont() at

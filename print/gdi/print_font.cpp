@@ -9,17 +9,16 @@
 #include <vector>
 
 #include "print/glyph_names.h"
+#include "print/page_layout.h"
 
 namespace drawmate {
 
 namespace {
 
 constexpr wchar_t kWindowsFace[] = L"Courier New";
-constexpr int kPoints = 12;
-constexpr int kCharactersPerInch = 10;
 
 HFONT CreateFace(HDC dc, const std::wstring& face) {
-  const int height = -MulDiv(kPoints, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  const int height = -MulDiv(kPrintFontPoints, GetDeviceCaps(dc, LOGPIXELSY), 72);
   return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      FIXED_PITCH | FF_MODERN, face.c_str());
@@ -52,7 +51,8 @@ std::optional<long> Fit(HDC dc) {
     glyphs[c] = indices[c];
   }
   if (!NamesReadBackAsWritten(post, glyphs)) return std::nullopt;
-  return std::labs(metrics.tmAveCharWidth * kCharactersPerInch - GetDeviceCaps(dc, LOGPIXELSX));
+  return std::labs(metrics.tmAveCharWidth * kPrintCharactersPerInch -
+                   GetDeviceCaps(dc, LOGPIXELSX));
 }
 
 std::optional<long> FitOf(HDC dc, HFONT font) {

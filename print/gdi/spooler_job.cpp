@@ -41,8 +41,6 @@ std::optional<std::wstring> DefaultPrinterName(GetDefaultPrinterFunction get_def
   return name;
 }
 
-constexpr const char* kGivenUp = "The job was given up before it was sent.";
-
 struct DcDeleter {
   void operator()(HDC dc) const { DeleteDC(dc); }
 };
@@ -63,11 +61,11 @@ PrintOutcome PrintOnDefaultPrinter(const HeldDocument& document,
   const PrinterDc dc(CreateDCW(L"WINSPOOL", name->c_str(), nullptr, nullptr));
   if (!dc) return PrintOutcome::Failed(PrintFailure::kCannotOpen, printer);
 
-  const std::wstring title = Widened(document.title.empty() ? kProgramJobName : document.title);
+  const std::wstring title = Widened(document.JobTitle());
   DOCINFOW info{};
   info.cbSize = sizeof info;
   info.lpszDocName = title.c_str();
-  if (given_up) return PrintOutcome::Failed(kGivenUp);
+  if (given_up) return PrintOutcome::Failed(PrintFailure::kGivenUp);
   if (StartDocW(dc.get(), &info) <= 0) {
     return PrintOutcome::Failed(PrintFailure::kNotAccepting, printer);
   }
@@ -77,7 +75,7 @@ PrintOutcome PrintOnDefaultPrinter(const HeldDocument& document,
   }
   if (given_up) {
     AbortDoc(dc.get());
-    return PrintOutcome::Failed(kGivenUp);
+    return PrintOutcome::Failed(PrintFailure::kGivenUp);
   }
   if (EndDoc(dc.get()) <= 0) return PrintOutcome::Failed(PrintFailure::kNotAccepting, printer);
   return PrintOutcome::Done();

@@ -1,6 +1,6 @@
 // One job on the default printer through the spooler and GDI, from finding the
 // printer to EndDoc, on the calling thread. The spooler's calls do not time
-// out, so DefaultPrinterDevice runs this in a process of its own.
+// out, so GdiPrinterDevice runs this in a process of its own.
 //
 //   std::atomic<bool> given_up = false;
 //   PrintOutcome outcome = PrintOnDefaultPrinter(document, given_up);

@@ -1,7 +1,6 @@
 #include "ui/web/page_printer_device.h"
 
 #include "base/twips.h"
-#include "identity/program_identity.h"
 #include "print/page_layout.h"
 #include "ui/web/page_calls.h"
 
@@ -46,11 +45,8 @@ PrintOutcome PagePrinterDevice::Print(const HeldDocument& document) {
   };
   PrintPartSurface surface(column);
   LayOutDocument(document, metrics, surface);
-  const std::string title = document.title.empty() ? kProgramJobName : document.title;
-  if (!dm_print_open(title.c_str())) {
-    return PrintOutcome::Failed(
-        "This browser cannot print a page. Copy the games with Ctrl+C instead, or open the "
-        "program in a browser that prints.");
+  if (!dm_print_open(document.JobTitle().c_str())) {
+    return PrintOutcome::Failed(PrintFailure::kNoWebPrinting);
   }
   return PrintOutcome::Done();
 }

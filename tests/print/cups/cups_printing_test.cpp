@@ -18,7 +18,7 @@
 #include "engine/lottery_random_source.h"
 #include "engine/pick_text.h"
 #include "print/cups/cups_connection.h"
-#include "print/cups/default_printer_device.h"
+#include "print/cups/cups_printer_device.h"
 #include "print/cups/module_printer_device.h"
 #include "print/print_job.h"
 #include "tests/support/fault_proxy.h"
@@ -56,7 +56,7 @@ class CupsPrintingTest : public ::testing::Test {
   }
 
   std::unique_ptr<PrivateCups> cups_;
-  DefaultPrinterDevice device_;
+  CupsPrinterDevice device_;
   testing::FrozenClock clock_{1'797'948'189'000'000'000u};  // 2026-12-22 14:03:09 UTC
   PrintJob job_{device_, clock_};
   LotteryRandomSource source_;

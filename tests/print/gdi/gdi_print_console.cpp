@@ -12,7 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "print/gdi/default_printer_device.h"
+#include "print/gdi/gdi_printer_device.h"
 #include "print/gdi/print_process.h"
 #include "print/print_job.h"
 
@@ -32,7 +32,7 @@ drawmate::PickSet GameNumbers(int game) {
 
 int main() {
   if (const std::optional<int> status = drawmate::ServePrintJobIfAsked()) return *status;
-  drawmate::DefaultPrinterDevice device;
+  drawmate::GdiPrinterDevice device;
   drawmate::PrintJob job(device);
   std::string command;
   while (std::cin >> command && command != "quit") {

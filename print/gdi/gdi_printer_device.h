@@ -3,7 +3,7 @@
 // resolution, as one job named after the document's title ("Drawmate
 // Zuvivad" when it has none).
 //
-//   DefaultPrinterDevice device;   // touches nothing until Print
+//   GdiPrinterDevice device;   // touches nothing until Print
 //   PrintOutcome outcome = device.Print(document);
 //
 // Nothing of the print system is loaded before the first Print. The job
@@ -21,12 +21,12 @@
 
 namespace drawmate {
 
-class DefaultPrinterDevice final : public PrinterDevice {
+class GdiPrinterDevice final : public PrinterDevice {
  public:
   static constexpr std::chrono::milliseconds kPatience{10000};
 
-  DefaultPrinterDevice();
-  ~DefaultPrinterDevice() override;
+  GdiPrinterDevice();
+  ~GdiPrinterDevice() override;
 
   PrintOutcome Print(const HeldDocument& document) override;
 

@@ -2,7 +2,7 @@
 // is drawn as a PDF on the printer's own default page (size, margins,
 // resolution), then handed over as one job named after the document's title.
 //
-//   DefaultPrinterDevice device;   // touches nothing until Print
+//   CupsPrinterDevice device;   // touches nothing until Print
 //   PrintOutcome outcome = device.Print(document);
 //
 // Print answers within kPatience + kCancelPatience whatever the print system
@@ -22,7 +22,7 @@ namespace drawmate {
 
 class CupsConnection;
 
-class DefaultPrinterDevice final : public PrinterDevice {
+class CupsPrinterDevice final : public PrinterDevice {
  public:
   // Every exchange of one Print, from the first word to the print system to the last.
   static constexpr std::chrono::milliseconds kPatience{7000};
@@ -41,9 +41,9 @@ class DefaultPrinterDevice final : public PrinterDevice {
   };
 
   // Before anything new is sent: an earlier unconfirmed job is cancelled if it is
-  // still held, or, when it went on to print this very document, counts as this Print.
-  // Each does nothing when no job is unconfirmed.
-  std::optional<PrintOutcome> Settle(CupsConnection& cups, const HeldDocument& document);
+  // still held, or, when it went on to print this very document, counts as this
+  // Print (true). Each does nothing when no job is unconfirmed.
+  PrintResult<bool> PrintedEarlier(CupsConnection& cups, const HeldDocument& document);
   void CancelUnconfirmed(std::chrono::steady_clock::time_point deadline);
 
   std::optional<Unconfirmed> unconfirmed_;

@@ -1,19 +1,19 @@
-#include "print/gdi/default_printer_device.h"
+#include "print/gdi/gdi_printer_device.h"
 
 #include "print/gdi/print_process.h"
 
 namespace drawmate {
 
 // A job given up on, with the document it was printing.
-struct DefaultPrinterDevice::Attempt {
+struct GdiPrinterDevice::Attempt {
   std::unique_ptr<PrintProcess> job;
   HeldDocument document;
 };
 
-DefaultPrinterDevice::DefaultPrinterDevice() = default;
-DefaultPrinterDevice::~DefaultPrinterDevice() = default;
+GdiPrinterDevice::GdiPrinterDevice() = default;
+GdiPrinterDevice::~GdiPrinterDevice() = default;
 
-PrintOutcome DefaultPrinterDevice::Print(const HeldDocument& document) {
+PrintOutcome GdiPrinterDevice::Print(const HeldDocument& document) {
   if (late_) {
     if (!late_->job->Ended(0)) {
       return PrintOutcome::Failed(PrintFailure::kStillBusy);
