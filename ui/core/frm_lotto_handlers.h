@@ -36,6 +36,13 @@ class FrmLottoHandlers {
   static Handler ClickHandlerOf(ControlId id);
   static Handler ClickHandlerOf(MenuId id);
 
+  // Enter presses the design's default button and Esc its cancel button; a
+  // toolkit delivers either press as that button's Click.
+  static constexpr ControlId DefaultButton() {
+    return ButtonMarked(&ControlDesign::default_button);
+  }
+  static constexpr ControlId CancelButton() { return ButtonMarked(&ControlDesign::cancel_button); }
+
   FrmLottoHandlers(FormToolkit& toolkit, RandomSource& source, PrinterDevice& printer,
                    WindowPlatform& platform)
       : toolkit_(toolkit), source_(source), print_job_(printer), platform_(platform) {}
@@ -76,6 +83,13 @@ class FrmLottoHandlers {
   void lblHowMany_AccessKey();
 
  private:
+  static constexpr ControlId ButtonMarked(bool ControlDesign::*mark) {
+    for (const ControlDesign& d : kControlDesigns) {
+      if (d.*mark) return d.id;
+    }
+    return kControlDesigns[0].id;
+  }
+
   Control& Find(ControlId id) { return toolkit_.Find(id); }
   MenuItem& Find(MenuId id) { return toolkit_.Find(id); }
 

@@ -13,11 +13,8 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/lottery_random_source.h"
 #include "tests/support/game_checks.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
+#include "tests/support/window_world.h"
 #include "ui/qt/frm_lotto.h"
 #include "ui/qt/widget_twips.h"
 
@@ -27,10 +24,8 @@ namespace drawmate::testing {
 // operating system, frozen clock), a recording printer and a test screen.
 struct WindowUnderTest {
   explicit WindowUnderTest(QSizeF screen = {19200, 14400})
-      : clock(1'700'000'000'000'000'000u),
-        source(clock, EntropySeedForTests()),
-        platform({screen.width(), screen.height()}),
-        window(std::make_unique<frmLotto>(source, printer, platform)) {
+      : world({screen.width(), screen.height()}, EntropySeedForTests()),
+        window(std::make_unique<frmLotto>(world.source, printer, platform)) {
     window->show();
     window->activateWindow();
     active = QTest::qWaitForWindowActive(window.get());
@@ -40,10 +35,9 @@ struct WindowUnderTest {
 
   bool active = false;
 
-  FrozenClock clock;
-  LotteryRandomSource source;
-  RecordingPrinter printer;
-  TestPlatform platform;
+  WindowWorld world;
+  RecordingPrinter& printer = world.printer;
+  TestPlatform& platform = world.platform;
   std::unique_ptr<frmLotto> window;
 };
 
