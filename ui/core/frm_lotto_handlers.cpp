@@ -47,17 +47,18 @@ FrmLottoHandlers::Handler FrmLottoHandlers::ClickHandlerOf(MenuId id) {
 namespace {
 
 // Enter and Esc each press one command button.
-constexpr bool MarksOneCommandButton(bool ControlDesign::*mark) {
+template <typename Holds>
+constexpr bool OneCommandButtonWhere(Holds holds) {
   int marked = 0;
   for (const ControlDesign& d : kControlDesigns) {
-    if (!(d.*mark)) continue;
+    if (!holds(d)) continue;
     if (d.kind != ControlKind::kCommandButton) return false;
     ++marked;
   }
   return marked == 1;
 }
-static_assert(MarksOneCommandButton(&ControlDesign::default_button));
-static_assert(MarksOneCommandButton(&ControlDesign::cancel_button));
+static_assert(OneCommandButtonWhere([](const ControlDesign& d) { return d.default_button; }));
+static_assert(OneCommandButtonWhere([](const ControlDesign& d) { return d.cancel_button; }));
 
 // Centred as designed; a window larger than the screen keeps its top-left
 // corner on it, so that the title bar and the menu bar stay within reach.

@@ -39,9 +39,11 @@ class FrmLottoHandlers {
   // Enter presses the design's default button and Esc its cancel button; a
   // toolkit delivers either press as that button's Click.
   static constexpr ControlId DefaultButton() {
-    return ButtonMarked(&ControlDesign::default_button);
+    return FirstControlWhere([](const ControlDesign& d) { return d.default_button; });
   }
-  static constexpr ControlId CancelButton() { return ButtonMarked(&ControlDesign::cancel_button); }
+  static constexpr ControlId CancelButton() {
+    return FirstControlWhere([](const ControlDesign& d) { return d.cancel_button; });
+  }
 
   FrmLottoHandlers(FormToolkit& toolkit, RandomSource& source, PrinterDevice& printer,
                    WindowPlatform& platform)
@@ -83,9 +85,10 @@ class FrmLottoHandlers {
   void lblHowMany_AccessKey();
 
  private:
-  static constexpr ControlId ButtonMarked(bool ControlDesign::*mark) {
+  template <typename Holds>
+  static constexpr ControlId FirstControlWhere(Holds holds) {
     for (const ControlDesign& d : kControlDesigns) {
-      if (d.*mark) return d.id;
+      if (holds(d)) return d.id;
     }
     return kControlDesigns[0].id;
   }

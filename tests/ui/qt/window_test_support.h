@@ -15,6 +15,7 @@
 
 #include "tests/support/game_checks.h"
 #include "tests/support/window_world.h"
+#include "tests/ui/core/window_phase.h"
 #include "ui/qt/frm_lotto.h"
 #include "ui/qt/widget_twips.h"
 
@@ -55,8 +56,8 @@ struct BoxSeen {
 };
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
 
-// The controls a run locks and Clear unlocks, in tab order.
-std::array<const QWidget*, 6> LockListControls(const frmLotto& w);
+// What is enabled and checked in `w`, for PhaseBreaks, found by the design's names.
+EnabledSight EnabledSightOf(const frmLotto& w);
 
 // Sets the count as a user would: clicks on the arrows, one step each.
 inline void SetCount(frmLotto& w, int count) {
