@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   drawmate::DesktopPlatform platform;
   drawmate::frmLotto window(source, printer, platform);
   window.show();
-  window.cmdDoQuickPick->setFocus(Qt::ActiveWindowFocusReason);
+  window.findChild<QWidget*>(drawmate::DesignOf(drawmate::kFirstFocus).name)
+      ->setFocus(Qt::ActiveWindowFocusReason);
   return app.exec();
 }

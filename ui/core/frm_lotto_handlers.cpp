@@ -1,7 +1,5 @@
 #include "ui/core/frm_lotto_handlers.h"
 
-#include <utility>
-
 #include "base/narrow.h"
 #include "engine/draw_pick_set.h"
 #include "engine/pick_text.h"
@@ -48,9 +46,19 @@ FrmLottoHandlers::Handler FrmLottoHandlers::ClickHandlerOf(MenuId id) {
 
 namespace {
 
-// The option group, in the order the run tests it.
-constexpr std::array<ControlId, 4> kGameOptions = {ControlId::opt6, ControlId::opt5,
-                                                   ControlId::opt4, ControlId::opt3};
+// Enter and Esc each press one command button.
+template <typename Holds>
+constexpr bool OneCommandButtonWhere(Holds holds) {
+  int marked = 0;
+  for (const ControlDesign& d : kControlDesigns) {
+    if (!holds(d)) continue;
+    if (d.kind != ControlKind::kCommandButton) return false;
+    ++marked;
+  }
+  return marked == 1;
+}
+static_assert(OneCommandButtonWhere([](const ControlDesign& d) { return d.default_button; }));
+static_assert(OneCommandButtonWhere([](const ControlDesign& d) { return d.cancel_button; }));
 
 // Centred as designed; a window larger than the screen keeps its top-left
 // corner on it, so that the title bar and the menu bar stay within reach.
@@ -74,11 +82,11 @@ void FrmLottoHandlers::Form_Terminate() { print_job_.DiscardJob(); }
 void FrmLottoHandlers::SetLockListEnabled(bool enabled) {
   if (!enabled) {
     for (std::size_t i = 0; i < kGameOptions.size(); ++i) {
-      locked_options_[i] = Find(kGameOptions[i]).Value();
+      locked_options_[i] = Find(kGameOptions[i].option).Value();
     }
     locked_count_ = Find(ControlId::hsbHowMany).Value();
   }
-  for (ControlId id : kGameOptions) Find(id).SetEnabled(enabled);
+  for (const GameOption& o : kGameOptions) Find(o.option).SetEnabled(enabled);
   Find(ControlId::hsbHowMany).SetEnabled(enabled);
   Find(MenuId::mnuPrintOn).SetEnabled(enabled);
   Find(MenuId::mnuPrintOff).SetEnabled(enabled);
@@ -88,17 +96,17 @@ void FrmLottoHandlers::SetLockListEnabled(bool enabled) {
 void FrmLottoHandlers::PutBackTheLockedGame() {
   bool moved = false;
   for (std::size_t i = 0; i < kGameOptions.size(); ++i) {
-    moved = moved || Find(kGameOptions[i]).Value() != locked_options_[i];
+    moved = moved || Find(kGameOptions[i].option).Value() != locked_options_[i];
   }
   if (!moved) return;
   // The selected one first: a group that keeps one option selected would
   // refuse to clear its last one.
   for (std::size_t i = 0; i < kGameOptions.size(); ++i) {
-    if (locked_options_[i] != 0) Find(kGameOptions[i]).SetValue(locked_options_[i]);
+    if (locked_options_[i] != 0) Find(kGameOptions[i].option).SetValue(locked_options_[i]);
   }
   for (std::size_t i = 0; i < kGameOptions.size(); ++i) {
-    if (locked_options_[i] == 0 && Find(kGameOptions[i]).Value() != 0) {
-      Find(kGameOptions[i]).SetValue(0);
+    if (locked_options_[i] == 0 && Find(kGameOptions[i].option).Value() != 0) {
+      Find(kGameOptions[i].option).SetValue(0);
     }
   }
 }
@@ -109,12 +117,8 @@ void FrmLottoHandlers::PutBackTheLockedCount() {
 }
 
 std::optional<GameKind> FrmLottoHandlers::ChosenGame() {
-  const std::pair<ControlId, GameKind> order[] = {{ControlId::opt6, GameKind::Lotto},
-                                                  {ControlId::opt5, GameKind::Fantasy5},
-                                                  {ControlId::opt4, GameKind::Pick4},
-                                                  {ControlId::opt3, GameKind::Pick3}};
-  for (const auto& [option, kind] : order) {
-    if (Find(option).Value() != 0) return kind;
+  for (const GameOption& o : kGameOptions) {
+    if (Find(o.option).Value() != 0) return o.game;
   }
   return std::nullopt;
 }

@@ -36,6 +36,15 @@ class FrmLottoHandlers {
   static Handler ClickHandlerOf(ControlId id);
   static Handler ClickHandlerOf(MenuId id);
 
+  // Enter presses the design's default button and Esc its cancel button; a
+  // toolkit delivers either press as that button's Click.
+  static constexpr ControlId DefaultButton() {
+    return FirstControlWhere([](const ControlDesign& d) { return d.default_button; });
+  }
+  static constexpr ControlId CancelButton() {
+    return FirstControlWhere([](const ControlDesign& d) { return d.cancel_button; });
+  }
+
   FrmLottoHandlers(FormToolkit& toolkit, RandomSource& source, PrinterDevice& printer,
                    WindowPlatform& platform)
       : toolkit_(toolkit), source_(source), print_job_(printer), platform_(platform) {}
@@ -76,6 +85,14 @@ class FrmLottoHandlers {
   void lblHowMany_AccessKey();
 
  private:
+  template <typename Holds>
+  static constexpr ControlId FirstControlWhere(Holds holds) {
+    for (const ControlDesign& d : kControlDesigns) {
+      if (holds(d)) return d.id;
+    }
+    return kControlDesigns[0].id;
+  }
+
   Control& Find(ControlId id) { return toolkit_.Find(id); }
   MenuItem& Find(MenuId id) { return toolkit_.Find(id); }
 

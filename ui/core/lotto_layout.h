@@ -4,7 +4,7 @@
 // A toolkit binding creates its widgets from these tables and nothing else.
 //
 //   for (const ControlDesign& c : kControlDesigns) Create(c.kind, c.name, c.place);
-//   const ControlDesign& exit = DesignOf(ControlId::cmdExit);   // exit.cancel_button
+//   const ControlDesign& exit = DesignOf(ControlId::cmdExit);   // exit.caption: "E&xit"
 //   RowPlace(10);                                               // {5500, 720}
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "base/twips.h"
+#include "engine/game_rules.h"
 #include "identity/program_identity.h"
 
 namespace drawmate {
@@ -207,6 +208,23 @@ inline char AccessKeyOf(std::string_view caption) {
     ++i;  // "&&" is an "&" of the text
   }
   return '\0';
+}
+
+// The game options in the order a run tests them, each with the game it chooses.
+struct GameOption {
+  ControlId option;
+  GameKind game;
+};
+inline constexpr std::array<GameOption, 4> kGameOptions = {{{ControlId::opt6, GameKind::Lotto},
+                                                            {ControlId::opt5, GameKind::Fantasy5},
+                                                            {ControlId::opt4, GameKind::Pick4},
+                                                            {ControlId::opt3, GameKind::Pick3}}};
+
+constexpr ControlId OptionOf(GameKind game) {
+  for (const GameOption& o : kGameOptions) {
+    if (o.game == game) return o.option;
+  }
+  return kGameOptions[0].option;
 }
 
 // The how-many scroll bar's range and steps.

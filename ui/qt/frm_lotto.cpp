@@ -232,17 +232,21 @@ void frmLotto::UnloadRow(int k) {
 }
 
 void frmLotto::keyPressEvent(QKeyEvent* event) {
+  auto button = [this](ControlId id) {
+    return static_cast<QPushButton*>(controls_[static_cast<std::size_t>(id)]->widget());
+  };
   switch (event->key()) {
     case Qt::Key_Escape:
-      cmdExit->click();  // the cancel button
+      button(FrmLottoHandlers::CancelButton())->click();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
       // Enter presses the default button while it is enabled and no other
       // command button has the focus; otherwise it does nothing.
+      QPushButton* default_button = button(FrmLottoHandlers::DefaultButton());
       auto* focused = qobject_cast<QPushButton*>(focusWidget());
-      if (cmdDoQuickPick->isEnabled() && (!focused || focused == cmdDoQuickPick)) {
-        cmdDoQuickPick->click();
+      if (default_button->isEnabled() && (!focused || focused == default_button)) {
+        default_button->click();
       }
       return;
     }

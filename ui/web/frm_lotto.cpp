@@ -34,7 +34,10 @@ int FlagsOf(const ControlDesign& design) {
   return flags;
 }
 
-std::string RowName(int k) { return k == 0 ? "lblSet" : "lblSet_" + std::to_string(k); }
+std::string RowName(int k) {
+  const std::string model = DesignOf(ControlId::lblSet).name;
+  return k == 0 ? model : model + "_" + std::to_string(k);
+}
 
 }  // namespace
 
@@ -71,6 +74,8 @@ void frmLotto::CreateControls() {
   }
   dm_set_scroll(DesignOf(ControlId::hsbHowMany).name, kHowManyScroll.min, kHowManyScroll.max,
                 kHowManyScroll.value);
+  dm_set_key_buttons(DesignOf(FrmLottoHandlers::DefaultButton()).name,
+                     DesignOf(FrmLottoHandlers::CancelButton()).name);
   rows_.push_back(controls_[static_cast<std::size_t>(ControlId::lblSet)].get());
 }
 
@@ -153,8 +158,12 @@ void frmLotto::Notify(int event, int argument) {
     case web::kClick: {
       const auto id = static_cast<ControlId>(argument);
       const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id);
-      if (!click || !Find(id).Enabled()) return;
+      if (!click) return;
+      // The handler refuses a press its control does not take; only a press
+      // that was taken changes what a reader is told.
+      const bool taken = Find(id).Enabled();
       (form_.*click)();
+      if (!taken) return;
       if (id == ControlId::cmdDoQuickPick) TellTheGames();
       if (id == ControlId::cmdClear) dm_announce("");
       return;
@@ -162,7 +171,7 @@ void frmLotto::Notify(int event, int argument) {
     case web::kMenu: {
       const auto id = static_cast<MenuId>(argument);
       const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id);
-      if (click && Find(id).Enabled()) (form_.*click)();
+      if (click) (form_.*click)();
       return;
     }
     // Whatever the count's state: the handlers put back a locked count that

@@ -15,6 +15,8 @@ void dm_create_control(int id, const char* name, int kind, const char* caption, 
                        int width, int height, int flags);
 void dm_set_named_by(const char* name, const char* named_by);
 void dm_set_scroll(const char* name, int min, int max, int value);
+// The buttons that Enter and Esc press.
+void dm_set_key_buttons(const char* default_name, const char* cancel_name);
 void dm_create_menu(int id, const char* name, const char* caption, const char* parent, int opens,
                     int separator, int checkable, int checked);
 

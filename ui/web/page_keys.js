@@ -66,18 +66,18 @@ mergeInto(LibraryManager.library, {
         if (DMMenus.openMenu || DM.menuBar.contains(document.activeElement)) {
           DMMenus.closeMenus(true);
         } else {
-          DM.controls.cmdExit.click();
+          DM.controls[DM.cancelButton].click();
         }
         return;
       }
       if (e.key === 'Enter') {
         // Enter presses the default button while it is enabled and no other
         // command button has the focus.
+        var go = DM.controls[DM.defaultButton];
         var focused = document.activeElement;
         var onButton = focused && focused.tagName === 'BUTTON' && DM.client.contains(focused);
-        if (onButton && focused !== DM.controls.cmdDoQuickPick) return;
+        if (onButton && focused !== go) return;
         e.preventDefault();
-        var go = DM.controls.cmdDoQuickPick;
         if (!go.disabled) go.click();
       }
     },

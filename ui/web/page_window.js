@@ -18,6 +18,8 @@ mergeInto(LibraryManager.library, {
     menuIds: {},        // name -> its MenuId, for MENU
     menuItems: {},      // name -> the menu item's element
     accessKeys: {},     // key -> the control's name
+    defaultButton: '',  // the name of the button that Enter presses
+    cancelButton: '',   // the name of the button that Esc presses
     boxOpen: false,     // a message box waits for its OK
     ended: false,       // the program has ended: nothing more runs
     copied: null,       // what the program last put on the clipboard
@@ -236,6 +238,12 @@ mergeInto(LibraryManager.library, {
       e.setAttribute('aria-controls', 'txtHowMany');
       DM.controls[by].setAttribute('aria-keyshortcuts', 'Alt+M');
     }
+  },
+
+  dm_set_key_buttons__deps: ['$DM'],
+  dm_set_key_buttons: function(default_ptr, cancel_ptr) {
+    DM.defaultButton = UTF8ToString(default_ptr);
+    DM.cancelButton = UTF8ToString(cancel_ptr);
   },
 
   dm_set_enabled__deps: ['$DM'],

@@ -182,7 +182,7 @@ LRESULT Win32FrmLotto::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       OnCommand(LOWORD(wparam), HIWORD(wparam));
       return 0;
     case DM_GETDEFID:
-      return MAKELRESULT(ControlIdOf(ControlId::cmdDoQuickPick), DC_HASDEFID);
+      return MAKELRESULT(ControlIdOf(FrmLottoHandlers::DefaultButton()), DC_HASDEFID);
     case WM_HSCROLL:
       if (reinterpret_cast<HWND>(lparam) == control(ControlId::hsbHowMany)) {
         OnScroll(LOWORD(wparam), HIWORD(wparam));
@@ -257,8 +257,8 @@ void Win32FrmLotto::Run(FrmLottoHandlers::Handler handler) {
 
 void Win32FrmLotto::OnCommand(int id, int notification) {
   // Enter and Esc, as the dialog loop reports them: the default and the cancel button.
-  if (id == IDOK) id = ControlIdOf(ControlId::cmdDoQuickPick);
-  if (id == IDCANCEL) id = ControlIdOf(ControlId::cmdExit);
+  if (id == IDOK) id = ControlIdOf(FrmLottoHandlers::DefaultButton());
+  if (id == IDCANCEL) id = ControlIdOf(FrmLottoHandlers::CancelButton());
   if (id == kCopyCommand) return form_.Form_Copy();
   if (id == kGoToCountCommand) return form_.lblHowMany_AccessKey();
   // The handlers refuse what a disabled control or item is sent (BM_CLICK

@@ -116,9 +116,7 @@ class FakeToolkit final : public FormToolkit {
 
   // The user picks a game: one option of the group is selected, the rest clear.
   void Select(ControlId option) {
-    for (ControlId o : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3}) {
-      control(o).value = o == option ? 1 : 0;
-    }
+    for (const GameOption& o : kGameOptions) control(o.option).value = o.option == option ? 1 : 0;
   }
 
   Control& Find(ControlId id) override { return control(id); }

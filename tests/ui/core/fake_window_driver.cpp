@@ -2,10 +2,11 @@
 // toolkit does between the user and the handlers: a disabled control or item
 // delivers nothing, a click on a button gives it the focus, the scroll bar
 // keeps to its range and tells Change only when its value changed, Tab goes to
-// the next tab stop that is enabled, the keys that no control takes go to the
-// window, and a window keeps its focus while another one is active. What an
-// assistive tool does it delivers as the least careful toolkit would: to a
-// disabled control as to any other, the option selected before the window hears.
+// the next tab stop that is enabled, Enter and Esc press the default and the
+// cancel button, the keys that no control takes go to the window, and a
+// window keeps its focus while another one is active. What an assistive tool
+// does it delivers as the least careful toolkit would: to a disabled control
+// as to any other, the option selected before the window hears.
 #include <algorithm>
 
 #include "tests/ui/core/fake_toolkit.h"
@@ -67,6 +68,10 @@ class FakeWindowDriver final : public WindowDriver {
       case Keystroke::kCtrlC:
       case Keystroke::kCtrlInsert:
         return handlers_.Form_Copy();
+      case Keystroke::kEnter:
+        return PressIfEnabled(FrmLottoHandlers::DefaultButton());
+      case Keystroke::kEscape:
+        return PressIfEnabled(FrmLottoHandlers::CancelButton());
       default:
         return ScrollByKey(key);
     }
@@ -126,6 +131,9 @@ class FakeWindowDriver final : public WindowDriver {
     if (const FrmLottoHandlers::Handler click = FrmLottoHandlers::ClickHandlerOf(id)) {
       (handlers_.*click)();
     }
+  }
+  void PressIfEnabled(ControlId id) {
+    if (toolkit_.control(id).enabled) Deliver(id);
   }
   void Tab() {
     const std::optional<ControlId> from = Focus();

@@ -11,13 +11,11 @@
 #include <string>
 
 #include "base/narrow.h"
-#include "engine/lottery_random_source.h"
 #include "engine/pick_text.h"
 #include "tests/support/game_checks.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
+#include "tests/support/window_world.h"
 #include "tests/ui/core/fake_toolkit.h"
+#include "tests/ui/core/window_phase.h"
 
 namespace drawmate::testing {
 namespace {
@@ -50,7 +48,7 @@ Log Only(const Log& log, std::initializer_list<const char*> prefixes) {
 
 struct FormUnderTest {
   explicit FormUnderTest(TwipSize screen = {19200, 14400}, TwipSize outer = {9600, 7200})
-      : toolkit(outer), platform(screen) {}
+      : world(screen), toolkit(outer) {}
 
   void SetCount(int n) { toolkit.control(ControlId::hsbHowMany).value = n; }
   // A run of `games` with printing on, and the log started afresh after it.
@@ -63,22 +61,20 @@ struct FormUnderTest {
   FakeControl& c(ControlId id) { return toolkit.control(id); }
   FakeMenuItem& m(MenuId id) { return toolkit.menu(id); }
 
-  FrozenClock clock{1'700'000'000'000'000'000u};
-  LotteryRandomSource source{clock, {11, 22, 33, 44}};
-  RecordingPrinter printer;
+  WindowWorld world;
   FakeToolkit toolkit;
-  TestPlatform platform;
-  FrmLottoHandlers form{toolkit, source, printer, platform};
+  FrmLottoHandlers form{toolkit, world.source, world.printer, world.platform};
 };
 
+// The window's phase as the fake toolkit holds it.
+EnabledSight SightOf(FormUnderTest& t) {
+  return {.control = [&t](ControlId id) { return t.c(id).enabled; },
+          .menu = [&t](MenuId id) { return t.m(id).enabled; },
+          .checked = [&t](MenuId id) { return t.m(id).checked; }};
+}
+
 void ExpectReady(FormUnderTest& t) {
-  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3,
-                       ControlId::hsbHowMany, ControlId::cmdDoQuickPick, ControlId::cmdExit}) {
-    EXPECT_TRUE(t.c(id).enabled) << t.c(id).name;
-  }
-  EXPECT_TRUE(t.m(MenuId::mnuPrintOn).enabled && t.m(MenuId::mnuPrintOff).enabled);
-  EXPECT_FALSE(t.c(ControlId::cmdClear).enabled);
-  EXPECT_FALSE(t.c(ControlId::cmdPrint).enabled);
+  EXPECT_EQ(PhaseBreaks(Phase::kReady, SightOf(t)), "");
   EXPECT_EQ(t.form.MaxID, 0);
   ASSERT_EQ(t.toolkit.rows.size(), 1u);
   EXPECT_FALSE(t.toolkit.rows[0]->visible);
@@ -86,14 +82,7 @@ void ExpectReady(FormUnderTest& t) {
 }
 
 void ExpectShowing(FormUnderTest& t, int rows) {
-  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3,
-                       ControlId::hsbHowMany, ControlId::cmdDoQuickPick}) {
-    EXPECT_FALSE(t.c(id).enabled) << t.c(id).name;
-  }
-  EXPECT_FALSE(t.m(MenuId::mnuPrintOn).enabled || t.m(MenuId::mnuPrintOff).enabled);
-  EXPECT_TRUE(t.c(ControlId::cmdClear).enabled);
-  EXPECT_EQ(t.c(ControlId::cmdPrint).enabled, t.form.IsPrintingOn());
-  EXPECT_TRUE(t.c(ControlId::cmdExit).enabled);
+  EXPECT_EQ(PhaseBreaks(Phase::kShowing, SightOf(t)), "");
   EXPECT_EQ(t.form.MaxID, rows);
   EXPECT_EQ(t.toolkit.rows.size(), std::size_t(std::max(rows, 1)));
 }
@@ -188,9 +177,9 @@ TEST(HandlersTest, PrintLocksClearAndShowsTheBusyPointerWhileTheJobGoes) {
   t.form.cmdPrint_Click();
   EXPECT_EQ(t.toolkit.log, (Log{"cmdClear.Enabled=0", "Busy", "NotBusy", "cmdClear.Enabled=1"}));
   // The job goes by the run's name in the print queue.
-  ASSERT_EQ(t.printer.printed.size(), 1u);
-  EXPECT_NE(t.printer.printed[0].title.find("Lotto - 20 games"), std::string::npos)
-      << t.printer.printed[0].title;
+  ASSERT_EQ(t.world.printer.printed.size(), 1u);
+  EXPECT_NE(t.world.printer.printed[0].title.find("Lotto - 20 games"), std::string::npos)
+      << t.world.printer.printed[0].title;
 }
 
 // While Print waits, the window answers: an assistive tool may press Print
@@ -199,14 +188,14 @@ TEST(HandlersTest, PrintWaitsThroughThePlatformAndNothingMeanwhileSpoilsTheJob) 
   FormUnderTest t;
   t.RunWithPrintingOn(3);
   const HeldDocument whole = t.form.printJob().document().held();
-  t.platform.while_waiting = [&t] {
+  t.world.platform.while_waiting = [&t] {
     t.form.cmdPrint_Click();
     t.form.Form_Terminate();
   };
   t.form.cmdPrint_Click();
-  EXPECT_EQ(t.platform.waits, 1);
-  ASSERT_EQ(t.printer.printed.size(), 1u);
-  EXPECT_EQ(t.printer.printed[0], whole);
+  EXPECT_EQ(t.world.platform.waits, 1);
+  ASSERT_EQ(t.world.printer.printed.size(), 1u);
+  EXPECT_EQ(t.world.printer.printed[0], whole);
   EXPECT_FALSE(t.form.printJob().document().holding());
   EXPECT_TRUE(t.toolkit.messages.empty());
 }
@@ -224,7 +213,7 @@ TEST(HandlersTest, PrintingOffClearsOneCheckMarkThenSetsTheOther) {
 TEST(HandlersTest, AFailedPrintWarnsOnlyOnceClearIsBack) {
   FormUnderTest t;
   t.RunWithPrintingOn(1);
-  t.printer.refusal = "The printer is stopped.";
+  t.world.printer.refusal = "The printer is stopped.";
   t.form.cmdPrint_Click();
   ASSERT_EQ(t.toolkit.messages.size(), 1u);
   EXPECT_EQ(Only(t.toolkit.log, {"cmdClear", "Message"}),

@@ -9,13 +9,11 @@
 
 #include <random>
 
-#include "engine/lottery_random_source.h"
 #include "engine/pick_text.h"
 #include "tests/support/game_checks.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
+#include "tests/support/window_world.h"
 #include "tests/ui/core/fake_toolkit.h"
+#include "tests/ui/core/window_phase.h"
 #include "ui/core/frm_lotto_handlers.h"
 
 namespace drawmate::testing {
@@ -27,25 +25,18 @@ struct Model {
 };
 
 struct Program {
-  FrozenClock clock{1'700'000'000'000'000'000u};
-  LotteryRandomSource source;
-  RecordingPrinter printer;
+  WindowWorld world;
   FakeToolkit toolkit;
-  TestPlatform platform;
-  FrmLottoHandlers form{toolkit, source, printer, platform};
+  FrmLottoHandlers form{toolkit, world.source, world.printer, world.platform};
 
-  explicit Program(std::uint64_t seed) : source(clock, {seed, 2, 3, 4}) {}
+  explicit Program(std::uint64_t seed) : world({19200, 14400}, {seed, 2, 3, 4}) {}
   FakeControl& c(ControlId id) { return toolkit.control(id); }
   FakeMenuItem& m(MenuId id) { return toolkit.menu(id); }
 };
 
 std::optional<GameKind> Chosen(Program& p) {
-  const std::pair<ControlId, GameKind> options[] = {{ControlId::opt6, GameKind::Lotto},
-                                                    {ControlId::opt5, GameKind::Fantasy5},
-                                                    {ControlId::opt4, GameKind::Pick4},
-                                                    {ControlId::opt3, GameKind::Pick3}};
-  for (const auto& [id, kind] : options) {
-    if (p.c(id).value) return kind;
+  for (const GameOption& o : kGameOptions) {
+    if (p.c(o.option).value) return o.game;
   }
   return std::nullopt;
 }
@@ -53,23 +44,13 @@ std::optional<GameKind> Chosen(Program& p) {
 // Empty when the invariants hold, else what broke.
 std::string Broken(Program& p, const Model& model) {
   const bool locked = !p.c(ControlId::opt6).enabled;
-  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3,
-                       ControlId::hsbHowMany, ControlId::cmdDoQuickPick}) {
-    if (p.c(id).enabled == locked) return p.c(id).name + " breaks the lock list";
-  }
-  if (p.m(MenuId::mnuPrintOn).enabled == locked || p.m(MenuId::mnuPrintOff).enabled == locked) {
-    return "a Printing item breaks the lock list";
-  }
+  const std::string phase = PhaseBreaks(locked ? Phase::kShowing : Phase::kReady,
+                                        {.control = [&p](ControlId id) { return p.c(id).enabled; },
+                                         .menu = [&p](MenuId id) { return p.m(id).enabled; },
+                                         .checked = [&p](MenuId id) { return p.m(id).checked; }});
+  if (!phase.empty()) return phase;
   if (p.m(MenuId::mnuPrintOn).checked == p.m(MenuId::mnuPrintOff).checked) {
     return "check marks disagree";
-  }
-  if (!p.c(ControlId::cmdExit).enabled || !p.m(MenuId::mnuExit).enabled ||
-      !p.m(MenuId::mnuAbout).enabled) {
-    return "Exit or About disabled";
-  }
-  if (p.c(ControlId::cmdClear).enabled != locked) return "Clear in the wrong state";
-  if (p.c(ControlId::cmdPrint).enabled != (locked && p.form.IsPrintingOn())) {
-    return "Print in the wrong state";
   }
   if (!locked && p.form.MaxID != 0) return "rows on show in Ready";
   if (locked && p.form.MaxID != p.c(ControlId::hsbHowMany).value) {
@@ -100,7 +81,7 @@ std::string Broken(Program& p, const Model& model) {
 std::string StateOf(Program& p) {
   std::string state = std::to_string(p.form.MaxID) + " " +
                       std::to_string(p.form.printJob().document().holding()) + " " +
-                      std::to_string(p.printer.calls) + " " + p.toolkit.focus + "\n";
+                      std::to_string(p.world.printer.calls) + " " + p.toolkit.focus + "\n";
   for (const ControlDesign& d : kControlDesigns) {
     const FakeControl& c = p.c(d.id);
     state += c.name + " " + std::to_string(c.enabled) + std::to_string(c.value) + c.caption + "\n";
@@ -175,7 +156,7 @@ TEST(StateMachineTest, RandomUserActionsKeepTheInvariants) {
       case 4: {
         what = "Print";
         const bool refuse = pick(4) == 0;
-        p->printer.refusal = refuse ? "The printer is stopped." : "";
+        p->world.printer.refusal = refuse ? "The printer is stopped." : "";
         if (p->c(ControlId::cmdPrint).enabled) {
           const std::size_t boxes = p->toolkit.messages.size();
           p->form.cmdPrint_Click();
@@ -199,9 +180,7 @@ TEST(StateMachineTest, RandomUserActionsKeepTheInvariants) {
         }
         break;
       case 7: {
-        const ControlId options[] = {ControlId::opt6, ControlId::opt5, ControlId::opt4,
-                                     ControlId::opt3};
-        const ControlId option = options[pick(4)];
+        const ControlId option = kGameOptions[std::size_t(pick(4))].option;
         what = "select " + p->c(option).name;
         if (p->c(option).enabled) p->toolkit.Select(option);
         break;
@@ -243,11 +222,11 @@ TEST(StateMachineTest, RandomUserActionsKeepTheInvariants) {
         // the program ends, so the next actions go to a fresh start.
         const int how = pick(3);
         what = "Exit";
-        const int ended = p->platform.ended;
+        const int ended = p->world.platform.ended;
         if (how == 0) p->form.cmdExit_Click();
         if (how == 1) p->form.mnuExit_Click();
         if (how == 2) p->form.Form_Terminate();
-        ASSERT_EQ(p->platform.ended, ended + (how == 2 ? 0 : 1));
+        ASSERT_EQ(p->world.platform.ended, ended + (how == 2 ? 0 : 1));
         ASSERT_FALSE(p->form.printJob().document().holding());
         model.holding = false;
         if (pick(4) != 0) break;  // mostly keep going, as after a test's Exit

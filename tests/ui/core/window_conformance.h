@@ -20,25 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/lottery_random_source.h"
 #include "print/print_job.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
+#include "tests/support/window_world.h"
+#include "tests/ui/core/window_phase.h"
 #include "ui/core/form_toolkit.h"
 
 namespace drawmate::testing {
-
-// What lies outside the window: the clock and the generator, the printer and
-// the screen.
-struct WindowWorld {
-  explicit WindowWorld(TwipSize screen) : platform(screen) {}
-
-  FrozenClock clock{1'700'000'000'000'000'000u};
-  LotteryRandomSource source{clock, {11, 22, 33, 44}};
-  RecordingPrinter printer;
-  TestPlatform platform;
-};
 
 // A control as the user sees it. The caption is the text as the toolkit holds
 // it (an access key may still carry its "&").
@@ -69,7 +56,9 @@ enum class Keystroke {
   kAltM,
   kAlt5,  // the access key of Fantasy 5
   kCtrlC,
-  kCtrlInsert
+  kCtrlInsert,
+  kEnter,
+  kEscape
 };
 
 class WindowDriver {
@@ -160,8 +149,6 @@ struct Action {
   // printer (the user's own input is held back then).
   std::vector<Action> meanwhile = {};
 };
-
-enum class Phase { kReady, kShowing };
 
 // What must hold after an action; what is left out is not looked at, except
 // the message boxes: a step that names none must show none.

@@ -19,16 +19,8 @@ namespace {
 // state, else what is wrong. They return the reason rather than fail inside,
 // so that the test stops at the call (VERIFY_STATE) instead of going on.
 QString WhyNotReady(const frmLotto& w) {
-  for (const QWidget* c : LockListControls(w)) {
-    if (!c->isEnabled()) return c->objectName() + " is disabled";
-  }
-  if (!w.mnuPrintOn->isEnabled() || !w.mnuPrintOff->isEnabled())
-    return "a Printing item is disabled";
-  if (w.cmdClear->isEnabled()) return "Clear is enabled";
-  if (w.cmdPrint->isEnabled()) return "Print is enabled";
-  if (!w.cmdExit->isEnabled() || !w.mnuExit->isEnabled() || !w.mnuAbout->isEnabled()) {
-    return "Exit or About is disabled";
-  }
+  const std::string broken = PhaseBreaks(Phase::kReady, EnabledSightOf(w));
+  if (!broken.empty()) return QString::fromStdString(broken);
   if (w.MaxID != 0) return QStringLiteral("MaxID is %1").arg(w.MaxID);
   if (w.lblSet.size() != 1) return QStringLiteral("%1 labels").arg(w.lblSet.size());
   if (w.lblSet[0]->isVisible()) return "row 0 is visible";
@@ -37,16 +29,8 @@ QString WhyNotReady(const frmLotto& w) {
 }
 
 QString WhyNotShowing(const frmLotto& w, int rows) {
-  for (const QWidget* c : LockListControls(w)) {
-    if (c->isEnabled()) return c->objectName() + " is enabled";
-  }
-  if (w.mnuPrintOn->isEnabled() || w.mnuPrintOff->isEnabled()) return "a Printing item is enabled";
-  if (!w.cmdClear->isEnabled()) return "Clear is disabled";
-  if (w.cmdPrint->isEnabled() != w.IsPrintingOn())
-    return "Print disagrees with the Printing setting";
-  if (!w.cmdExit->isEnabled() || !w.mnuExit->isEnabled() || !w.mnuAbout->isEnabled()) {
-    return "Exit or About is disabled";
-  }
+  const std::string broken = PhaseBreaks(Phase::kShowing, EnabledSightOf(w));
+  if (!broken.empty()) return QString::fromStdString(broken);
   if (w.MaxID != rows) return QStringLiteral("MaxID is %1, not %2").arg(w.MaxID).arg(rows);
   if (w.lblSet.size() != std::size_t(std::max(rows, 1))) {
     return QStringLiteral("%1 labels for %2 rows").arg(w.lblSet.size()).arg(rows);

@@ -169,6 +169,10 @@ class QtWindowDriver final : public WindowDriver {
         return {Qt::Key_C, Qt::ControlModifier};
       case Keystroke::kCtrlInsert:
         return {Qt::Key_Insert, Qt::ControlModifier};
+      case Keystroke::kEnter:
+        return {Qt::Key_Return, {}};
+      case Keystroke::kEscape:
+        return {Qt::Key_Escape, {}};
     }
     return {Qt::Key_unknown, {}};
   }

@@ -8,8 +8,12 @@ namespace drawmate::testing {
 
 Xoshiro256StarStar::State WindowUnderTest::EntropySeedForTests() { return EntropySeed(); }
 
-std::array<const QWidget*, 6> LockListControls(const frmLotto& w) {
-  return {w.opt6, w.opt5, w.opt4, w.opt3, w.hsbHowMany, w.cmdDoQuickPick};
+EnabledSight EnabledSightOf(const frmLotto& w) {
+  auto widget = [&w](ControlId id) { return w.findChild<const QWidget*>(DesignOf(id).name); };
+  auto action = [&w](MenuId id) { return w.findChild<const QAction*>(DesignOf(id).name); };
+  return {.control = [widget](ControlId id) { return widget(id)->isEnabled(); },
+          .menu = [action](MenuId id) { return action(id)->isEnabled(); },
+          .checked = [action](MenuId id) { return action(id)->isChecked(); }};
 }
 
 std::vector<int> NumbersOfCaption(const QString& caption) {

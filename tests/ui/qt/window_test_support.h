@@ -13,11 +13,9 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/lottery_random_source.h"
 #include "tests/support/game_checks.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
+#include "tests/support/window_world.h"
+#include "tests/ui/core/window_phase.h"
 #include "ui/qt/frm_lotto.h"
 #include "ui/qt/widget_twips.h"
 
@@ -27,10 +25,8 @@ namespace drawmate::testing {
 // operating system, frozen clock), a recording printer and a test screen.
 struct WindowUnderTest {
   explicit WindowUnderTest(QSizeF screen = {19200, 14400})
-      : clock(1'700'000'000'000'000'000u),
-        source(clock, EntropySeedForTests()),
-        platform({screen.width(), screen.height()}),
-        window(std::make_unique<frmLotto>(source, printer, platform)) {
+      : world({screen.width(), screen.height()}, EntropySeedForTests()),
+        window(std::make_unique<frmLotto>(world.source, printer, platform)) {
     window->show();
     window->activateWindow();
     active = QTest::qWaitForWindowActive(window.get());
@@ -40,10 +36,9 @@ struct WindowUnderTest {
 
   bool active = false;
 
-  FrozenClock clock;
-  LotteryRandomSource source;
-  RecordingPrinter printer;
-  TestPlatform platform;
+  WindowWorld world;
+  RecordingPrinter& printer = world.printer;
+  TestPlatform& platform = world.platform;
   std::unique_ptr<frmLotto> window;
 };
 
@@ -61,8 +56,8 @@ struct BoxSeen {
 };
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
 
-// The controls a run locks and Clear unlocks, in tab order.
-std::array<const QWidget*, 6> LockListControls(const frmLotto& w);
+// What is enabled and checked in `w`, for PhaseBreaks, found by the design's names.
+EnabledSight EnabledSightOf(const frmLotto& w);
 
 // Sets the count as a user would: clicks on the arrows, one step each.
 inline void SetCount(frmLotto& w, int count) {

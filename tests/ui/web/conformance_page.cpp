@@ -13,10 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/lottery_random_source.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
+#include "tests/support/window_world.h"
 #include "tests/ui/web/held_document_text.h"
 #include "ui/web/frm_lotto.h"
 
@@ -47,6 +44,7 @@ void Announce(const std::string& what) { drawmate_test_announce(what.c_str()); }
 
 class AnnouncingPrinter final : public PrinterDevice {
  public:
+  explicit AnnouncingPrinter(RecordingPrinter& recording) : recording_(recording) {}
   PrintOutcome Print(const HeldDocument& document) override {
     const PrintOutcome outcome = recording_.Print(document);
     Announce(recording_.refusal.empty() ? "printed\n" + HeldDocumentText(document) : "refused");
@@ -55,12 +53,12 @@ class AnnouncingPrinter final : public PrinterDevice {
   void Refuse(std::string reason) { recording_.refusal = std::move(reason); }
 
  private:
-  RecordingPrinter recording_;
+  RecordingPrinter& recording_;
 };
 
 class AnnouncingPlatform final : public WindowPlatform {
  public:
-  explicit AnnouncingPlatform(TwipSize screen) : test_(screen) {}
+  explicit AnnouncingPlatform(TestPlatform& test) : test_(test) {}
   TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
     return test_.ScreenSizeInTwips(twips_per_pixel);
   }
@@ -84,15 +82,15 @@ class AnnouncingPlatform final : public WindowPlatform {
   bool hold_next_wait = false;
 
  private:
-  TestPlatform test_;
+  TestPlatform& test_;
 };
 
+// The table's world, with the printer and the end of the program told.
 struct PageWorld {
-  explicit PageWorld(TwipSize screen) : platform(screen) {}
-  FrozenClock clock{1'700'000'000'000'000'000u};
-  LotteryRandomSource source{clock, {11, 22, 33, 44}};
-  AnnouncingPrinter printer;
-  AnnouncingPlatform platform;
+  explicit PageWorld(TwipSize screen) : table(screen) {}
+  WindowWorld table;
+  AnnouncingPrinter printer{table.printer};
+  AnnouncingPlatform platform{table.platform};
 };
 
 std::unique_ptr<PageWorld> world;
@@ -154,7 +152,8 @@ int main() {
   const int height = drawmate_test_screen(1);
   world = std::make_unique<PageWorld>(
       drawmate::TwipSize{width * drawmate::kTwipsPerPixel, height * drawmate::kTwipsPerPixel});
-  window = std::make_unique<drawmate::frmLotto>(world->source, world->printer, world->platform);
+  window =
+      std::make_unique<drawmate::frmLotto>(world->table.source, world->printer, world->platform);
   // As the program's main ends: the runtime stays live for the window's boxes.
   emscripten_exit_with_live_runtime();
 }

@@ -273,6 +273,10 @@ class WebWindowDriver final : public WindowDriver {
         return "Home";
       case Keystroke::kEnd:
         return "End";
+      case Keystroke::kEnter:
+        return "Enter";
+      case Keystroke::kEscape:
+        return "Escape";
       case Keystroke::kAltM:
       case Keystroke::kAlt5:
       case Keystroke::kCtrlC:

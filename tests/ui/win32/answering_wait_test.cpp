@@ -8,10 +8,8 @@
 
 #include <thread>
 
-#include "engine/lottery_random_source.h"
 #include "tests/support/held_printer.h"
-#include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
+#include "tests/support/window_world.h"
 #include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/win32_frm_lotto.h"
 
@@ -31,13 +29,11 @@ struct SeenMeanwhile {
 };
 
 TEST(Win32AnsweringWaitTest, PrintWaitsAnsweringAndTakesNoInput) {
-  drawmate::testing::FrozenClock clock{1'700'000'000'000'000'000u};
-  LotteryRandomSource source{clock, {7, 8, 9, 10}};
+  drawmate::testing::WindowWorld world{{19200, 14400}, {7, 8, 9, 10}};
   HeldPrinter printer;
   printer.refusal = "The printer is stopped.";
-  drawmate::testing::TestPlatform platform;
-  platform.desktop_wait = win32::WaitAnswering;  // the desktop's own wait
-  Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, platform};
+  world.platform.desktop_wait = win32::WaitAnswering;  // the desktop's own wait
+  Win32FrmLotto window{GetModuleHandleW(nullptr), world.source, printer, world.platform};
   window.Show(SW_SHOWNORMAL);
   SetForegroundWindow(window.hwnd());
   Pump(window.hwnd());
@@ -80,7 +76,7 @@ TEST(Win32AnsweringWaitTest, PrintWaitsAnsweringAndTakesNoInput) {
   EXPECT_TRUE(seen.answered);
   EXPECT_TRUE(seen.busy_pointer);
   EXPECT_EQ(seen.focus, print);
-  EXPECT_EQ(platform.ended, 0);
+  EXPECT_EQ(world.platform.ended, 0);
   EXPECT_TRUE(IsWindow(window.hwnd()));
   EXPECT_EQ(printer.calls(), 1);
   EXPECT_TRUE(box.shown);

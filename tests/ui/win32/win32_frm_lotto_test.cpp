@@ -23,6 +23,7 @@
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
 #include "tests/support/test_platform.h"
+#include "tests/support/window_world.h"
 #include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_platform.h"
@@ -44,6 +45,7 @@ using drawmate::testing::StyleOf;
 using drawmate::testing::TestPlatform;
 using drawmate::testing::TextOf;
 using drawmate::testing::Type;
+using drawmate::testing::WindowWorld;
 
 class Win32WindowTest : public ::testing::Test {
  protected:
@@ -74,11 +76,10 @@ class Win32WindowTest : public ::testing::Test {
             TwipsToPixelsAtDpi(t.top, dpi) + TwipsToPixelsAtDpi(t.height, dpi)};
   }
 
-  FrozenClock clock{1'700'000'000'000'000'000u};
-  LotteryRandomSource source{clock, {7, 8, 9, 10}};
-  RecordingPrinter printer;
-  TestPlatform platform;
-  Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, platform};
+  WindowWorld world{{19200, 14400}, {7, 8, 9, 10}};
+  RecordingPrinter& printer = world.printer;
+  TestPlatform& platform = world.platform;
+  Win32FrmLotto window{GetModuleHandleW(nullptr), world.source, printer, platform};
 };
 
 TEST_F(Win32WindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {

@@ -177,6 +177,10 @@ class Win32WindowDriver final : public WindowDriver {
         return {'C', VK_CONTROL};
       case Keystroke::kCtrlInsert:
         return {VK_INSERT, VK_CONTROL};
+      case Keystroke::kEnter:
+        return {VK_RETURN, 0};
+      case Keystroke::kEscape:
+        return {VK_ESCAPE, 0};
     }
     return {0, 0};
   }
