@@ -2,7 +2,8 @@
 # STEM_windows.cpp; a target takes the one of the system it is built for (the
 # web build is POSIX).
 #
-#   target_operating_system_sources(drawmate_engine platform)   # platform_posix.cpp on Linux
+#   target_operating_system_sources(drawmate_command_line byte_output)
+#   # byte_output_posix.cpp on Linux and the web, byte_output_windows.cpp on Windows
 function(target_operating_system_sources target)
   if(WIN32)
     set(suffix _windows.cpp)
