@@ -4,7 +4,7 @@ Debian 12 installed with apt. Each says its result (Release.result) and
 returns whether it passed.
 
     check_release(release)                        # make run, windows, web, package, test
-    check_installed_package(release, deb, "12")
+    guarded(release, "the package made on Debian 12", check_installed_package, deb, "12")
 """
 import glob
 import os
@@ -15,7 +15,7 @@ import subprocess
 import time
 
 from clean_room.results import minutes, suite_figures, test_suites
-from clean_room.roots import read_text, stop
+from clean_room.roots import Release, read_text, stop
 
 TITLE = "Drawmate Zuvivad for Windows 95"
 # What `make run` must not install: the tests' and the packaging's own needs.
@@ -146,12 +146,26 @@ def check_test(release, who):
     return False
 
 
+def guarded(release, step, check, *arguments):
+    """check(release, *arguments), a step that could not be carried out (a
+    root not made, a file not copied) said as failed, as the others are."""
+    try:
+        return check(release, *arguments)
+    except (OSError, subprocess.SubprocessError) as error:
+        release.result(f"{step}: FAIL ({error})")
+        return False
+
+
 def check_release(release):
     """One release's make targets, each in a fresh root of its own."""
-    if not release.build_base():
+    if not guarded(release, "root", Release.build_base):
         return False
-    passed = [check_run(release), check_windows(release), check_web(release),
-              check_package(release), check_test(release, "user"), check_test(release, "root")]
+    passed = [guarded(release, "make run as a user", check_run),
+              guarded(release, "make windows as a user", check_windows),
+              guarded(release, "make web as a user", check_web),
+              guarded(release, "make package as a user", check_package),
+              guarded(release, "make test as user", check_test, "user"),
+              guarded(release, "make test as root", check_test, "root")]
     return all(passed)
 
 
