@@ -84,16 +84,21 @@ def junit_files(source_dir):
 
 
 def test_suites(source_dir):
-    """The results of each test preset that ran in the tree at `source_dir`,
-    in the order they ran, and the files that are there but unreadable."""
+    """The results of each test preset that ran tests in the tree at
+    `source_dir`, in the order they ran, and the files that are there but
+    unreadable. A preset that found no tests is no suite, as ctest, which
+    prints no summary line for it, has it."""
     suites, unreadable = [], []
     for path in junit_files(source_dir):
         if not os.path.exists(path):
             continue
         try:
-            suites.append(read_suite(path))
+            suite = read_suite(path)
         except ValueError:
             unreadable.append(os.path.relpath(path, source_dir))
+            continue
+        if suite.tests + suite.disabled:
+            suites.append(suite)
     suites.sort(key=lambda suite: suite.started)
     return suites, unreadable
 

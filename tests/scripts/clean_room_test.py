@@ -45,6 +45,8 @@ PRESETS = """\
    {"name": "all", "configurePreset": "all", "output": {"outputJUnitFile": "results.xml"}},
    {"name": "passing", "configurePreset": "other", "filter": {"include": {"name": "^passes"}},
     "output": {"outputJUnitFile": "passing.xml"}},
+   {"name": "none", "configurePreset": "other", "filter": {"include": {"name": "^nothing$"}},
+    "output": {"outputJUnitFile": "none.xml"}},
    {"name": "no-results", "configurePreset": "other"}]}
 """
 
@@ -61,6 +63,7 @@ class TestResults(unittest.TestCase):
             cls.run_in_tree(CMAKE, "--preset", preset)
         # The second preset runs first; timestamps are to the second.
         cls.run_in_tree(CTEST, "--preset", "passing")
+        cls.run_in_tree(CTEST, "--preset", "none")
         time.sleep(1.1)
         cls.run_in_tree(CTEST, "--preset", "all")
 
@@ -83,9 +86,12 @@ class TestResults(unittest.TestCase):
     def test_the_presets_name_the_results_files(self):
         self.assertEqual(junit_files(self.tree), [
             os.path.join(self.tree, "build/all/results.xml"),
-            os.path.join(self.tree, "build/other/passing.xml")])
+            os.path.join(self.tree, "build/other/passing.xml"),
+            os.path.join(self.tree, "build/other/none.xml")])
 
     def test_the_suites_come_in_the_order_they_ran(self):
+        # A preset that found no tests wrote results, but ran no suite.
+        self.assertTrue(os.path.exists(os.path.join(self.tree, "build/other/none.xml")))
         suites, unreadable = test_suites(self.tree)
         self.assertEqual([os.path.basename(suite.file) for suite in suites],
                          ["passing.xml", "results.xml"])
