@@ -79,7 +79,7 @@ def junit_files(source_dir):
             continue
         build_dir = build_dirs.get(preset.get("configurePreset"), "")
         build_dir = build_dir.replace("${sourceDir}", source_dir)
-        files.append(os.path.join(source_dir, build_dir, name))
+        files.append(os.path.normpath(os.path.join(source_dir, build_dir, name)))
     return files
 
 
