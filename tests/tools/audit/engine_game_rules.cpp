@@ -1,14 +1,22 @@
-// Writes the engine's rule of each game, one line each, as the audit's own
-// rules are checked against it: NAME COUNT LOWEST HIGHEST DISTINCT (0 or 1).
+// Writes the engine's rule of each game, in the engine's order, as a JSON list
+// of objects whose keys are the fields of the audit's own rules:
+//   [{"name": "lotto", "count": 6, "lowest": 1, "highest": 49, "distinct": true}, ...]
 #include <cstdio>
 
 #include "engine/game_rules.h"
 
 int main() {
+  const char* separator = "";
+  std::printf("[");
   for (const drawmate::GameKind kind : drawmate::kAllGameKinds) {
     const drawmate::GameRule& rule = drawmate::RuleOf(kind);
-    std::printf("%s %d %d %d %d\n", drawmate::GameKindName(kind), rule.count, rule.lowest,
-                rule.highest, rule.distinct ? 1 : 0);
+    std::printf(
+        "%s{\"name\": \"%s\", \"count\": %d, \"lowest\": %d, \"highest\": %d, "
+        "\"distinct\": %s}",
+        separator, drawmate::GameKindName(kind), rule.count, rule.lowest, rule.highest,
+        rule.distinct ? "true" : "false");
+    separator = ",\n ";
   }
+  std::printf("]\n");
   return 0;
 }
