@@ -8,9 +8,9 @@
 #include "engine/lottery_random_source.h"
 #include "print/cups/module_printer_device.h"
 #include "ui/qt/accessibility_bus.h"
-#include "ui/qt/built_in_artwork.h"
-#include "ui/qt/desktop_platform.h"
+#include "ui/qt/flag_picture.h"
 #include "ui/qt/frm_lotto.h"
+#include "ui/qt/qt_platform.h"
 #include "ui/qt/start_up_style.h"
 #include "ui/qt/utf8_locale.h"
 
@@ -42,12 +42,12 @@ int main(int argc, char** argv) {
     std::fputs(kNoDisplay, stderr);
     return 1;
   }
-  drawmate::ReadTextAsUtf8();
+  drawmate::qt::ReadTextAsUtf8();
   QCoreApplication::setApplicationName(QString::fromUtf8(drawmate::kApplicationTitle));
   // The menu bar is the window's own: asking the session bus for a global
   // menu at every start costs more than it ever gives this one small window.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  drawmate::LeaveTheAccessibilityBusToQt();
+  drawmate::qt::LeaveTheAccessibilityBusToQt();
   const QtMessageHandler standard = qInstallMessageHandler(StartupMessages);
   QApplication app(argc, argv);
   qInstallMessageHandler(standard);
@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
   // the titles show exactly as designed. The application name and the desktop
   // file name already tell the desktop which program runs.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.drawmate.Zuvivad"));
-  QGuiApplication::setWindowIcon(drawmate::ProgramIcon());
-  QApplication::setStyle(new drawmate::StartUpStyle);
+  QGuiApplication::setWindowIcon(drawmate::qt::ProgramIcon());
+  QApplication::setStyle(new drawmate::qt::StartUpStyle);
 
   // Printing is touched only when the user first prints.
   drawmate::LotteryRandomSource source;
@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
   // resolves it), so only the installed module is ever loaded.
   drawmate::ModulePrinterDevice printer(drawmate::ModulePrinterDevice::InstalledModulePath(
       QCoreApplication::applicationDirPath().toStdString()));
-  drawmate::DesktopPlatform platform;
-  drawmate::frmLotto window(source, printer, platform);
+  drawmate::qt::QtPlatform platform;
+  drawmate::qt::frmLotto window(source, printer, platform);
   window.show();
   window.findChild<QWidget*>(drawmate::DesignOf(drawmate::kFirstFocus).name)
       ->setFocus(Qt::ActiveWindowFocusReason);

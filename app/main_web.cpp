@@ -6,14 +6,14 @@
 
 #include "engine/lottery_random_source.h"
 #include "ui/web/frm_lotto.h"
-#include "ui/web/page_platform.h"
-#include "ui/web/page_printer_device.h"
+#include "ui/web/web_platform.h"
+#include "ui/web/web_printer_device.h"
 
 int main() {
   // The engine's system clock is the page's finest one in a browser.
   static drawmate::LotteryRandomSource source;
-  static drawmate::web::PagePrinterDevice printer;
-  static drawmate::web::PagePlatform platform;
+  static drawmate::web::WebPrinterDevice printer;
+  static drawmate::web::WebPlatform platform;
   static drawmate::frmLotto window(source, printer, platform);
   // Returning would end the runtime wherever the build does not keep it by
   // default: the handlers would still run, but a message box, which sleeps

@@ -5,8 +5,8 @@
 #include "engine/lottery_random_source.h"
 #include "print/gdi/gdi_printer_device.h"
 #include "print/gdi/print_process.h"
+#include "ui/win32/frm_lotto.h"
 #include "ui/win32/message_loop.h"
-#include "ui/win32/win32_frm_lotto.h"
 #include "ui/win32/win32_platform.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
@@ -20,7 +20,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // The print system is touched only when the user first prints.
   drawmate::GdiPrinterDevice printer;
   drawmate::win32::Win32Platform platform;
-  drawmate::win32::Win32FrmLotto window(instance, source, printer, platform);
+  drawmate::win32::frmLotto window(instance, source, printer, platform);
   window.Show(show);
   return drawmate::win32::RunMessageLoop(window);
 }

@@ -70,13 +70,13 @@ struct ShownWindow {
   LotteryRandomSource source;
   NullPrinter printer;
   BenchPlatform platform;
-  frmLotto window{source, printer, platform};
+  qt::frmLotto window{source, printer, platform};
   PaintCounter counter;
 };
 
 void BM_TwentyGamesThenClear(benchmark::State& state) {
   ShownWindow shown;
-  frmLotto& window = shown.window;
+  qt::frmLotto& window = shown.window;
   if (state.range(0) == 1) window.mnuPrintOn->trigger();
   for (auto _ : state) {
     window.cmdDoQuickPick->click();

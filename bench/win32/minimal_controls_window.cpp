@@ -20,8 +20,8 @@
 
 #include "base/twips.h"
 #include "base/wide_text_windows.h"
-#include "ui/core/lotto_layout.h"
-#include "ui/win32/built_in_picture.h"
+#include "ui/core/window_design.h"
+#include "ui/win32/flag_picture.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/win32_control.h"
 #include "ui/win32/window_class.h"
@@ -35,10 +35,10 @@ using drawmate::kMenuDesigns;
 using drawmate::MenuDesign;
 using drawmate::TwipsToPixelsAtDpi;
 using drawmate::Widened;
-using drawmate::win32::BuiltInPicture;
 using drawmate::win32::ControlIdOf;
-using drawmate::win32::DrawBuiltInPicture;
-using drawmate::win32::FindBuiltInPicture;
+using drawmate::win32::DrawFlagPicture;
+using drawmate::win32::FindFlagPicture;
+using drawmate::win32::FlagPicture;
 using drawmate::win32::WindowClassOf;
 
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -47,7 +47,7 @@ constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 struct Floor {
   unsigned dpi = 96;
   HBRUSH white = nullptr;
-  BuiltInPicture picture;
+  FlagPicture picture;
 };
 Floor floor_window;
 
@@ -125,11 +125,11 @@ void CreateControls(HWND window, HINSTANCE instance, HFONT font, unsigned dpi) {
 void Paint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  if (const BuiltInPicture& flag = floor_window.picture) {
+  if (const FlagPicture& flag = floor_window.picture) {
     // The picture's pixels are the design's, at 15 twips to the pixel.
-    DrawBuiltInPicture(dc, flag,
-                       {TwipsToPixelsAtDpi(flag.width * 15, floor_window.dpi),
-                        TwipsToPixelsAtDpi(flag.height * 15, floor_window.dpi)});
+    DrawFlagPicture(dc, flag,
+                    {TwipsToPixelsAtDpi(flag.width * 15, floor_window.dpi),
+                     TwipsToPixelsAtDpi(flag.height * 15, floor_window.dpi)});
   }
   EndPaint(window, &paint);
 }
@@ -173,7 +173,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&common);
   drawmate::win32::RegisterProgramWindowClass(instance, &Procedure, L"MinimalControlsWindow");
   floor_window.white = CreateSolidBrush(RGB(255, 255, 255));
-  floor_window.picture = FindBuiltInPicture(instance);
+  floor_window.picture = FindFlagPicture(instance);
 
   const unsigned dpi = GetDpiForSystem() ? GetDpiForSystem() : 96;
   floor_window.dpi = dpi;

@@ -13,7 +13,7 @@
 
 #include "bench/win32/window_seams.h"
 #include "engine/lottery_random_source.h"
-#include "ui/win32/win32_frm_lotto.h"
+#include "ui/win32/frm_lotto.h"
 
 namespace {}  // namespace
 
@@ -23,7 +23,7 @@ int main() {
   for (const bool printing : {false, true}) {
     if (printing) {
       SendMessageW(bench.window.hwnd(), WM_COMMAND,
-                   drawmate::win32::Win32FrmLotto::MenuCommand(drawmate::MenuId::mnuPrintOn), 0);
+                   drawmate::win32::frmLotto::MenuCommand(drawmate::MenuId::mnuPrintOn), 0);
     }
     std::vector<double> rounds;
     for (int r = 0; r < 101; ++r) {

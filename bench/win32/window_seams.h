@@ -13,7 +13,7 @@
 #include "engine/lottery_random_source.h"
 #include "print/printer_device.h"
 #include "ui/core/window_platform.h"
-#include "ui/win32/win32_frm_lotto.h"
+#include "ui/win32/frm_lotto.h"
 
 namespace drawmate::bench {
 
@@ -52,7 +52,7 @@ struct WindowOnTheBench {
   LotteryRandomSource source;
   NullPrinter printer;
   StayingPlatform platform;
-  win32::Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, platform};
+  win32::frmLotto window{GetModuleHandleW(nullptr), source, printer, platform};
 };
 
 // What the window has been sent meanwhile, handled.

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "engine/lottery_random_source.h"
+#include "tests/support/fake_platform.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
 
 namespace drawmate::testing {
 
@@ -22,7 +22,7 @@ struct WindowWorld {
   FrozenClock clock{1'700'000'000'000'000'000u};
   LotteryRandomSource source;
   RecordingPrinter printer;
-  TestPlatform platform;
+  FakePlatform platform;
 };
 
 }  // namespace drawmate::testing

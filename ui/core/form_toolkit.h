@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 #include "ui/core/window_platform.h"
 
 namespace drawmate {

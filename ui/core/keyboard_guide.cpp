@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
 namespace drawmate {
 

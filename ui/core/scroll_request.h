@@ -6,7 +6,7 @@
 //   if (to != value) { /* set the bar to `to` */ form.hsbHowMany_Change(); }
 #pragma once
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
 namespace drawmate {
 

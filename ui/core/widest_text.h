@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
 namespace drawmate {
 

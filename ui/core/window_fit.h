@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
 namespace drawmate {
 

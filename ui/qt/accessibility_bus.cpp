@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 void LeaveTheAccessibilityBusToQt() {
   // GTK's bridge stays away from the bus where this is set. The program
@@ -12,4 +12,4 @@ void LeaveTheAccessibilityBusToQt() {
   qputenv("NO_AT_BRIDGE", QByteArrayLiteral("1"));
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -5,12 +5,12 @@
 // time, as an application with no windows that a screen reader lists and
 // steps into. Qt's bridge is the one that knows the window; GTK's is kept off.
 //
-//   drawmate::LeaveTheAccessibilityBusToQt();   // before the QApplication
+//   drawmate::qt::LeaveTheAccessibilityBusToQt();   // before the QApplication
 //   QApplication app(argc, argv);
 #pragma once
 
-namespace drawmate {
+namespace drawmate::qt {
 
 void LeaveTheAccessibilityBusToQt();
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

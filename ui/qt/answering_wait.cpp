@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -77,4 +77,4 @@ void WaitAnswering(const std::function<void()>& work) {
   worker.join();
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

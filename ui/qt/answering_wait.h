@@ -9,8 +9,8 @@
 
 #include <functional>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 void WaitAnswering(const std::function<void()>& work);
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

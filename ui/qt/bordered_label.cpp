@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QTextDocument>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -107,4 +107,4 @@ void BorderedLabel::paintEvent(QPaintEvent* event) {
   if (!own_text) QLabel::paintEvent(event);
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -12,7 +12,7 @@
 
 class QPainter;
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class BorderedLabel final : public QLabel {
  public:
@@ -29,4 +29,4 @@ class BorderedLabel final : public QLabel {
   void DrawText(QPainter& painter) const;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

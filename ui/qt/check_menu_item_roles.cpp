@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QMenu>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool CheckMenuItemRoles::handleMessage(const QDBusMessage& message,
   return bridge_->handleMessage(message, connection);
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

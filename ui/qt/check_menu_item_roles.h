@@ -13,7 +13,7 @@
 #include <QDBusVirtualObject>
 #include <QWidget>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class CheckMenuItemRoles final : public QDBusVirtualObject {
  public:
@@ -33,4 +33,4 @@ class CheckMenuItemRoles final : public QDBusVirtualObject {
   QDBusVirtualObject* bridge_;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -12,7 +12,7 @@
 #include "ui/qt/text_box.h"
 #include "ui/qt/widget_twips.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -127,4 +127,4 @@ QWidget* CreateControl(const ControlDesign& design, QWidget* client) {
   return w;
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

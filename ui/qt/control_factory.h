@@ -9,9 +9,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 // The control `design` describes, a child of `client` placed in twips.
 QWidget* CreateControl(const ControlDesign& design, QWidget* client);
@@ -19,4 +19,4 @@ QWidget* CreateControl(const ControlDesign& design, QWidget* client);
 // A label with `caption`, drawn with a single-line border when `border` is set.
 QLabel* NewLabel(const QString& caption, bool border, QWidget* parent);
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

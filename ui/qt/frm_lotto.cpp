@@ -9,10 +9,10 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "ui/qt/built_in_artwork.h"
 #include "ui/qt/check_menu_item_roles.h"
+#include "ui/qt/client_area.h"
 #include "ui/qt/control_factory.h"
-#include "ui/qt/flag_background.h"
+#include "ui/qt/flag_picture.h"
 #include "ui/qt/games_notice.h"
 #include "ui/qt/menu_factory.h"
 #include "ui/qt/menu_keyboard.h"
@@ -22,7 +22,7 @@
 #include "ui/qt/strip_painter.h"
 #include "ui/qt/widget_twips.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 frmLotto::frmLotto(RandomSource& source, PrinterDevice& printer, WindowPlatform& platform,
                    QWidget* parent)
@@ -51,7 +51,7 @@ frmLotto::frmLotto(RandomSource& source, PrinterDevice& printer, WindowPlatform&
 frmLotto::~frmLotto() { form_.Form_Terminate(); }
 
 void frmLotto::CreateControls() {
-  auto* client = new FlagBackground(this);
+  auto* client = new ClientArea(this);
   client->setObjectName("clientArea");
   // The controls show in the toolkit's standard control font, not the
   // window's: it is the one every user's desktop is set up to read. They are
@@ -255,4 +255,4 @@ void frmLotto::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

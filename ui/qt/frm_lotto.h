@@ -26,12 +26,12 @@
 #include "identity/program_identity.h"
 #include "print/print_job.h"
 #include "ui/core/frm_lotto_handlers.h"
-#include "ui/qt/desktop_platform.h"
 #include "ui/qt/qt_control.h"
+#include "ui/qt/qt_platform.h"
 #include "ui/qt/screen_fit.h"
 #include "ui/qt/text_box.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class frmLotto final : public QMainWindow, private FormToolkit {
   Q_OBJECT
@@ -116,4 +116,4 @@ class frmLotto final : public QMainWindow, private FormToolkit {
   ScreenFit fit_{this, [this](ControlId id) { return Widget(id); }};
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -5,7 +5,7 @@
 
 #include "ui/core/spoken_games.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -70,4 +70,4 @@ void GamesNotice::Withdraw() {
   Raise(this, QAccessible::ObjectHide);
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

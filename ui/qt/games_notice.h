@@ -24,7 +24,7 @@
 
 #include "engine/pick_set.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class GamesNotice final : public QWidget {
  public:
@@ -41,4 +41,4 @@ class GamesNotice final : public QWidget {
   QString told_;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

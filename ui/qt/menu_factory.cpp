@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 MenuTree CreateMenuTree(QMenuBar* bar) {
   MenuTree tree;
@@ -24,4 +24,4 @@ MenuTree CreateMenuTree(QMenuBar* bar) {
   return tree;
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -11,9 +11,9 @@
 #include <array>
 #include <cstddef>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 struct MenuTree {
   std::array<QMenu*, kMenuCount> menus{};      // null for an item that opens no menu
@@ -25,4 +25,4 @@ struct MenuTree {
 
 MenuTree CreateMenuTree(QMenuBar* bar);
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -6,7 +6,7 @@
 #include <QShortcutEvent>
 #include <QStyle>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -161,4 +161,4 @@ void MenuBarKeyboard::CloseAll() {
   }
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -15,7 +15,7 @@
 #include <QMenuBar>
 #include <QObject>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class MenuBarKeyboard final : public QObject {
  public:
@@ -44,4 +44,4 @@ class MenuBarKeyboard final : public QObject {
   bool chord_seen_ = false;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "ui/core/window_fit.h"
-#include "ui/qt/desktop_scale.h"
+#include "ui/qt/window_scale.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -144,4 +144,4 @@ void ShowMessageBox(QWidget* owner, const Message& message) {
   box.exec();
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -9,9 +9,9 @@
 
 #include "ui/core/form_toolkit.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 // Modal over `owner`, with the OK button alone.
 void ShowMessageBox(QWidget* owner, const Message& message);
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

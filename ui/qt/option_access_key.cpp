@@ -2,7 +2,7 @@
 
 #include <QShortcutEvent>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 OptionAccessKey::OptionAccessKey(QRadioButton* option) : QObject(option), option_(option) {
   option->installEventFilter(this);
@@ -19,4 +19,4 @@ bool OptionAccessKey::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QRadioButton>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class OptionAccessKey final : public QObject {
  public:
@@ -22,4 +22,4 @@ class OptionAccessKey final : public QObject {
   QRadioButton* option_;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -6,11 +6,11 @@
 
 #include <QFont>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 inline QFont NotInherited(QFont font) {
   font.setResolveMask(QFont::AllPropertiesResolved);
   return font;
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

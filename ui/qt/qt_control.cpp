@@ -8,7 +8,7 @@
 #include "ui/qt/text_box.h"
 #include "ui/qt/widget_twips.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 std::string QtControl::Caption() const {
   if (auto* button = qobject_cast<QAbstractButton*>(widget_)) return button->text().toStdString();
@@ -49,4 +49,4 @@ void QtControl::SetValue(int value) {
   if (auto* bar = qobject_cast<QScrollBar*>(widget_)) bar->setValue(value);
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

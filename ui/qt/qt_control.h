@@ -12,7 +12,7 @@
 
 #include "ui/core/form_toolkit.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class QtControl final : public Control {
  public:
@@ -54,4 +54,4 @@ class QtMenuItem final : public MenuItem {
   QAction* action_;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -10,7 +10,7 @@
 
 #include "ui/qt/strip_painter.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 namespace {
 
 // The toolkit's own styles that draw a control from its style option alone,
@@ -131,4 +131,4 @@ void RememberedScrollBar::paintEvent(QPaintEvent* event) {
   });
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

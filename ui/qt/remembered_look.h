@@ -31,7 +31,7 @@
 #include <functional>
 #include <vector>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 // What one look of a control is drawn from.
 struct LookKey {
@@ -117,4 +117,4 @@ class RememberedScrollBar final : public QScrollBar {
   LookMemory looks_{true};
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -11,7 +11,7 @@
 #include "ui/qt/own_font.h"
 #include "ui/qt/widget_twips.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -91,4 +91,4 @@ PixelExtent FrameAround(const QMainWindow* window) {
   return {frame.width(), frame.height()};
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

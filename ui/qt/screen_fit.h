@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 #include "ui/core/window_fit.h"
-#include "ui/qt/desktop_scale.h"
+#include "ui/qt/window_scale.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class ScreenFit {
  public:
@@ -47,4 +47,4 @@ PixelExtent EstimatedFrame(const QMainWindow* window);
 // The frame a window manager put around the window's client area.
 PixelExtent FrameAround(const QMainWindow* window);
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 ScrollBarKeys::ScrollBarKeys(QScrollBar* bar) : QObject(bar), bar_(bar) {
   bar->installEventFilter(this);
@@ -27,4 +27,4 @@ bool ScrollBarKeys::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QScrollBar>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class ScrollBarKeys final : public QObject {
  public:
@@ -22,4 +22,4 @@ class ScrollBarKeys final : public QObject {
   QScrollBar* bar_;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 // The style the application would have had, by the same name (a style given
 // on the command line or in the environment included).
@@ -14,4 +14,4 @@ QIcon StartUpStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
   return QProxyStyle::standardIcon(icon, option, widget);
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -10,7 +10,7 @@
 
 #include <QProxyStyle>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class StartUpStyle final : public QProxyStyle {
  public:
@@ -20,4 +20,4 @@ class StartUpStyle final : public QProxyStyle {
                      const QWidget* widget) const override;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QTransform>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 StripPainter::StripPainter(QWidget* widget) : QObject(widget), widget_(widget) {
   widget->installEventFilter(this);
@@ -44,4 +44,4 @@ bool StripPainter::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QWidget>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class StripPainter final : public QObject {
  public:
@@ -29,4 +29,4 @@ class StripPainter final : public QObject {
   bool painting_strips_ = false;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -48,7 +48,7 @@ class AccessibleTextBox final : public QAccessibleWidget, public QAccessibleText
 };
 
 QAccessibleInterface* AccessibleFor(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String("drawmate::TextBox")) {
+  if (class_name == QLatin1String("drawmate::qt::TextBox")) {
     return new AccessibleTextBox(static_cast<TextBox*>(object));
   }
   return nullptr;
@@ -95,4 +95,4 @@ void TextBox::paintEvent(QPaintEvent* event) {
   }
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 class TextBox final : public QFrame {
   Q_OBJECT
@@ -37,4 +37,4 @@ class TextBox final : public QFrame {
   QStringList lines_;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

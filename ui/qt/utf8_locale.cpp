@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -49,4 +49,4 @@ void ReadTextAsUtf8() {
   std::setlocale(LC_CTYPE, utf8.c_str());
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

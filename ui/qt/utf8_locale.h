@@ -7,12 +7,12 @@
 // A locale that already uses UTF-8 is left as it is, and only the characters'
 // category changes: messages, numbers, dates and sorting keep the user's choice.
 //
-//   drawmate::ReadTextAsUtf8();   // before the QApplication
+//   drawmate::qt::ReadTextAsUtf8();   // before the QApplication
 //   QApplication app(argc, argv);
 #pragma once
 
-namespace drawmate {
+namespace drawmate::qt {
 
 void ReadTextAsUtf8();
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -1,6 +1,6 @@
 #include "ui/qt/widget_twips.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -83,6 +83,6 @@ void PlaceInTwips(QWidget* w, double left, double top, double width, double heig
                  TwipsToPixels(height, ratio));
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt
 
 #include "widget_twips.moc"

@@ -13,9 +13,12 @@
 #include <QWidget>
 
 #include "base/twips.h"
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
-namespace drawmate {
+namespace drawmate::qt {
+
+// The widget's overload below would hide the rule for a ratio.
+using drawmate::TwipsToPixels;
 
 // The ratio of the window that `w` belongs to: the designed 15 unless the
 // window was given another.
@@ -41,4 +44,4 @@ inline void PlaceAgainInTwips(QWidget* w) {
   PlaceInTwips(w, LeftInTwips(w), TopInTwips(w), WidthInTwips(w), HeightInTwips(w));
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -65,7 +65,7 @@ void frmLotto::CreateControls() {
                       design.caption, place.left, place.top, place.width, place.height,
                       FlagsOf(design));
     controls_[static_cast<std::size_t>(design.id)] =
-        std::make_unique<web::DomControl>(design.name, design);
+        std::make_unique<web::WebControl>(design.name, design);
     if (!design.enabled) dm_set_enabled(design.name, 0);
     if (!design.visible) dm_set_visible(design.name, 0);
   }
@@ -84,7 +84,7 @@ void frmLotto::CreateMenus() {
     const char* parent = design.parent ? DesignOf(*design.parent).name : "";
     dm_create_menu(static_cast<int>(design.id), design.name, design.caption, parent,
                    design.opens_menu, design.separator, design.checkable, design.checked);
-    menu_items_[static_cast<std::size_t>(design.id)] = std::make_unique<web::DomMenuItem>(design);
+    menu_items_[static_cast<std::size_t>(design.id)] = std::make_unique<web::WebMenuItem>(design);
   }
 }
 
@@ -204,7 +204,7 @@ void frmLotto::TellTheGames() { dm_announce(SpokenGames(form_.GamesOnShow()).c_s
 
 Control& frmLotto::LoadRow(int k) {
   dm_load_row(k);
-  loaded_rows_.push_back(std::make_unique<web::DomControl>(RowName(k), *rows_[0]));
+  loaded_rows_.push_back(std::make_unique<web::WebControl>(RowName(k), *rows_[0]));
   rows_.push_back(loaded_rows_.back().get());
   return *rows_.back();
 }

@@ -19,7 +19,7 @@
 #include "engine/random_source.h"
 #include "print/print_job.h"
 #include "ui/core/frm_lotto_handlers.h"
-#include "ui/web/dom_control.h"
+#include "ui/web/web_control.h"
 
 namespace drawmate {
 
@@ -77,10 +77,10 @@ class frmLotto final : private FormToolkit {
   void ShowBusy(bool busy) override;
   void SetClipboardText(const std::string& text) override;
 
-  std::array<std::unique_ptr<web::DomControl>, kControlCount> controls_;
-  std::array<std::unique_ptr<web::DomMenuItem>, kMenuCount> menu_items_;
-  std::vector<web::DomControl*> rows_;  // row 0 is the design's lblSet
-  std::vector<std::unique_ptr<web::DomControl>> loaded_rows_;
+  std::array<std::unique_ptr<web::WebControl>, kControlCount> controls_;
+  std::array<std::unique_ptr<web::WebMenuItem>, kMenuCount> menu_items_;
+  std::vector<web::WebControl*> rows_;  // row 0 is the design's lblSet
+  std::vector<std::unique_ptr<web::WebControl>> loaded_rows_;
   double twips_per_pixel_ = kTwipsPerPixel;
   bool column_ = false;
   float left_ = 0;

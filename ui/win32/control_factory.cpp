@@ -3,14 +3,14 @@
 #include <array>
 
 #include "base/wide_text_windows.h"
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 #include "ui/win32/control_styles.h"
+#include "ui/win32/frm_lotto.h"
 #include "ui/win32/resource_ids.h"
-#include "ui/win32/win32_frm_lotto.h"
 
 namespace drawmate::win32 {
 
-void Win32FrmLotto::CreateMenus() {
+void frmLotto::CreateMenus() {
   menu_ = CreateMenu();
   std::array<HMENU, kMenuCount> popups{};
   for (const MenuDesign& d : kMenuDesigns) {
@@ -32,7 +32,7 @@ void Win32FrmLotto::CreateMenus() {
   }
 }
 
-void Win32FrmLotto::CreateControls() {
+void frmLotto::CreateControls() {
   // Row 0 comes last, so that the scroll bar follows the count and its label:
   // a screen reader names a control without a caption by the label before it.
   std::array<const ControlDesign*, kControlCount> order{};
@@ -43,7 +43,7 @@ void Win32FrmLotto::CreateControls() {
   order[n] = &DesignOf(ControlId::lblSet);
   for (const ControlDesign* d : order) {
     const std::wstring caption = Widened(CaptionOf(*d));
-    const PixelRect at = PixelsOf(d->place.left, d->place.top, d->place, layout_dpi_);
+    const PixelRect at = PixelsOf(d->place.left, d->place.top, d->place, window_dpi_);
     HWND child = CreateWindowExW(0, WindowClassOf(d->kind), caption.c_str(), StyleOf(*d), at.x,
                                  at.y, at.width, at.height, hwnd_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(d->id))),
@@ -65,29 +65,29 @@ void Win32FrmLotto::CreateControls() {
       SetScrollInfo(child, SB_CTL, &info, FALSE);
     }
     controls_[static_cast<std::size_t>(d->id)] =
-        std::make_unique<Win32Control>(child, d->kind, d->place, layout_dpi_);
+        std::make_unique<Win32Control>(child, d->kind, d->place, window_dpi_);
   }
   rows_.push_back(controls_[static_cast<std::size_t>(ControlId::lblSet)].get());
   KeepOptionsOffTheTabOrder();
 }
 
-Control& Win32FrmLotto::LoadRow(int k) {
+Control& frmLotto::LoadRow(int k) {
   const Win32Control& model = *rows_[0];
   const ControlDesign& d = DesignOf(ControlId::lblSet);
   DWORD style = static_cast<DWORD>(GetWindowLongPtrW(model.hwnd(), GWL_STYLE)) & ~DWORD{WS_VISIBLE};
   const TwipRect place{int(model.Left()), int(model.Top()), d.place.width, d.place.height};
-  const PixelRect at = PixelsOf(place.left, place.top, place, layout_dpi_);
+  const PixelRect at = PixelsOf(place.left, place.top, place, window_dpi_);
   HWND child = CreateWindowExW(
       0, L"STATIC", Widened(model.Caption()).c_str(), style, at.x, at.y, at.width, at.height, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstRowId + k)), instance_, nullptr);
   // Drawn by the window, as row 0 is: no font of its own.
-  auto row = std::make_unique<Win32Control>(child, d.kind, place, layout_dpi_);
+  auto row = std::make_unique<Win32Control>(child, d.kind, place, window_dpi_);
   rows_.push_back(row.get());
   loaded_rows_.push_back(std::move(row));
   return *rows_.back();
 }
 
-void Win32FrmLotto::UnloadRow(int k) {
+void frmLotto::UnloadRow(int k) {
   const auto index = static_cast<std::size_t>(k);
   DestroyWindow(rows_[index]->hwnd());
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -96,7 +96,7 @@ void Win32FrmLotto::UnloadRow(int k) {
 
 // The button control gives a checked radio button a tab stop; the option
 // buttons are reached by their access keys and the mouse, never by Tab.
-void Win32FrmLotto::KeepOptionsOffTheTabOrder() {
+void frmLotto::KeepOptionsOffTheTabOrder() {
   for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3}) {
     HWND option = control(id);
     SetWindowLongPtrW(option, GWL_STYLE, GetWindowLongPtrW(option, GWL_STYLE) & ~WS_TABSTOP);

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
 namespace drawmate::win32 {
 

@@ -2,7 +2,7 @@
 
 namespace drawmate::win32 {
 
-int RunMessageLoop(const Win32FrmLotto& window) {
+int RunMessageLoop(const frmLotto& window) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (window.hwnd() && (TranslateAcceleratorW(window.hwnd(), window.keys(), &message) ||

@@ -7,7 +7,7 @@
 #define DRAWMATE_IDB_FLAG 100
 
 #ifndef RC_INVOKED
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
 namespace drawmate::win32 {
 // A design control's ID is this plus its tab index; result row k is kFirstRowId + k.

@@ -26,7 +26,7 @@ PixelRect PixelsOf(double left, double top, const TwipRect& size, unsigned dpi) 
 }
 
 void Win32Control::Relayout() const {
-  const PixelRect at = PixelsOf(left_, top_, place_, *layout_dpi_);
+  const PixelRect at = PixelsOf(left_, top_, place_, *window_dpi_);
   SetWindowPos(hwnd_, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

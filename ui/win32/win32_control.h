@@ -4,9 +4,9 @@
 // or less where the screen cannot hold the window so large).
 //
 //   Win32Control clear(hwnd_of_cmdClear, ControlKind::kCommandButton, {5160, 5520, 1695, 495},
-//                      window_layout_dpi);
+//                      window_dpi);
 //   clear.SetEnabled(true);                 // EnableWindow
-//   clear.Relayout();                       // to the pixels of the window's layout DPI now
+//   clear.Relayout();                       // to the pixels of the window's DPI now
 #pragma once
 
 #include <windows.h>
@@ -28,14 +28,14 @@ const wchar_t* WindowClassOf(ControlKind kind);
 
 class Win32Control final : public Control {
  public:
-  // `layout_dpi` is the window's, and outlives the control.
-  Win32Control(HWND hwnd, ControlKind kind, TwipRect place, const unsigned& layout_dpi)
-      : hwnd_(hwnd), kind_(kind), place_(place), layout_dpi_(&layout_dpi) {}
+  // `window_dpi` is the window's, and outlives the control.
+  Win32Control(HWND hwnd, ControlKind kind, TwipRect place, const unsigned& window_dpi)
+      : hwnd_(hwnd), kind_(kind), place_(place), window_dpi_(&window_dpi) {}
 
   HWND hwnd() const { return hwnd_; }
   ControlKind kind() const { return kind_; }
   const TwipRect& place() const { return place_; }
-  // Moves and sizes the control to its twips at the window's layout DPI.
+  // Moves and sizes the control to its twips at the window's DPI.
   void Relayout() const;
 
   bool Enabled() const override { return IsWindowEnabled(hwnd_) != FALSE; }
@@ -56,7 +56,7 @@ class Win32Control final : public Control {
   HWND hwnd_;
   ControlKind kind_;
   TwipRect place_;
-  const unsigned* layout_dpi_;
+  const unsigned* window_dpi_;
   double left_ = place_.left;
   double top_ = place_.top;
 };

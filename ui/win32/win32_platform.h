@@ -3,7 +3,7 @@
 // and an immediate exit with status 0.
 //
 //   Win32Platform platform;
-//   Win32FrmLotto window(instance, source, printer, platform);
+//   frmLotto window(instance, source, printer, platform);
 #pragma once
 
 #include "ui/core/window_platform.h"

@@ -254,7 +254,7 @@ TEST(HandlersTest, CopyPutsTheGamesOnShowOnTheClipboardAsTheyArePrinted) {
   ScriptedSource source({0.05F, 0.55F, 0.95F, 0.35F, 0.35F, 0.75F});
   FakeToolkit toolkit;
   RecordingPrinter printer;
-  TestPlatform platform({19200, 14400});
+  FakePlatform platform({19200, 14400});
   FrmLottoHandlers form(toolkit, source, printer, platform);
   toolkit.Select(ControlId::opt3);
   toolkit.control(ControlId::hsbHowMany).value = 2;

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 
 namespace drawmate::testing {
 

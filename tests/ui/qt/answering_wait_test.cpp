@@ -28,9 +28,9 @@ void AnsweringWaitTest::printWaitsAnsweringAndTakesNoInput() {
   LotteryRandomSource source;
   HeldPrinter printer;
   printer.refusal = "The printer is stopped.";
-  TestPlatform platform;
-  platform.desktop_wait = drawmate::WaitAnswering;  // the desktop's own wait
-  frmLotto w(source, printer, platform);
+  FakePlatform platform;
+  platform.desktop_wait = drawmate::qt::WaitAnswering;  // the desktop's own wait
+  qt::frmLotto w(source, printer, platform);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   w.mnuPrintOn->trigger();
@@ -92,9 +92,9 @@ void AnsweringWaitTest::printWaitsAnsweringAndTakesNoInput() {
 void AnsweringWaitTest::aBoxOpenedMeanwhileTakesInputOnceThePrintIsDone() {
   LotteryRandomSource source;
   HeldPrinter printer;
-  TestPlatform platform;
-  platform.desktop_wait = drawmate::WaitAnswering;
-  frmLotto w(source, printer, platform);
+  FakePlatform platform;
+  platform.desktop_wait = drawmate::qt::WaitAnswering;
+  qt::frmLotto w(source, printer, platform);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   w.mnuPrintOn->trigger();

@@ -8,7 +8,7 @@
 #include "tests/ui/qt/window_test_support.h"
 #include "ui/qt/bordered_label.h"
 
-using drawmate::BorderedLabel;
+using drawmate::qt::BorderedLabel;
 
 namespace {
 
@@ -60,7 +60,7 @@ void BorderedLabelTest::looksAsALabelInAPlainBoxFrame() {
   QLabel framed(text);
   framed.setFrameStyle(QFrame::Box | QFrame::Plain);
   SetUpLikeTheWindow(&framed, Qt::Alignment(alignment), enabled, points);
-  BorderedLabel bordered(text);
+  drawmate::qt::BorderedLabel bordered(text);
   SetUpLikeTheWindow(&bordered, Qt::Alignment(alignment), enabled, points);
 
   QCOMPARE(bordered.contentsRect(), framed.contentsRect());

@@ -98,8 +98,8 @@ void DesktopAppearanceTest::initTestCase() {
 
 void DesktopAppearanceTest::layoutGrowsWithTheFontAndCutsNothingOff() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
-  const double ratio = TwipsPerPixelOf(&w);
+  qt::frmLotto& w = *t.window;
+  const double ratio = qt::TwipsPerPixelOf(&w);
   QWidget* client = w.centralWidget();
   if (kFontPoints <= kStandardFontPoints) {
     QCOMPARE(ratio, kTwipsPerPixel);
@@ -111,9 +111,9 @@ void DesktopAppearanceTest::layoutGrowsWithTheFontAndCutsNothingOff() {
   QCOMPARE(client->size(), QSize(TwipsToPixels(9480, ratio), TwipsToPixels(6180, ratio)));
   QCOMPARE(w.minimumSize(), w.maximumSize());
   for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QRect design(TwipsToPixels(LeftInTwips(c), ratio), TwipsToPixels(TopInTwips(c), ratio),
-                       TwipsToPixels(WidthInTwips(c), ratio),
-                       TwipsToPixels(HeightInTwips(c), ratio));
+    const QRect design(
+        TwipsToPixels(qt::LeftInTwips(c), ratio), TwipsToPixels(qt::TopInTwips(c), ratio),
+        TwipsToPixels(qt::WidthInTwips(c), ratio), TwipsToPixels(qt::HeightInTwips(c), ratio));
     QCOMPARE(c->geometry(), design);
     QVERIFY2(client->rect().contains(c->geometry()), qPrintable(c->objectName()));
   }
@@ -139,7 +139,7 @@ void DesktopAppearanceTest::layoutGrowsWithTheFontAndCutsNothingOff() {
 
 void DesktopAppearanceTest::everyTextReads() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   auto check = [&](const char* state) {
     const QImage image = w.grab().toImage();
     const qreal dpr = image.devicePixelRatio();

@@ -30,7 +30,7 @@ class FrmLottoTest : public QObject {
 
 void FrmLottoTest::startsWithTheDesignsWidgets() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   QCOMPARE(w.windowTitle(), QStringLiteral("Drawmate Zuvivad for Windows 95"));
   QCOMPARE(w.centralWidget()->size(), QSize(632, 412));
   QCOMPARE(w.minimumSize(), w.maximumSize());  // fixed border
@@ -99,8 +99,8 @@ void FrmLottoTest::controlsStandWhereTheDesignPutsThem() {
   const QWidget* c = t.window->findChild<QWidget*>(name);
   QVERIFY(c);
   QCOMPARE(c->parentWidget(), t.window->centralWidget());
-  QCOMPARE(LeftInTwips(c), double(twips.left()));
-  QCOMPARE(TopInTwips(c), double(twips.top()));
+  QCOMPARE(qt::LeftInTwips(c), double(twips.left()));
+  QCOMPARE(qt::TopInTwips(c), double(twips.top()));
   QCOMPARE(c->geometry(), QRect(TwipsToPixels(twips.left(), kTwipsPerPixel),
                                 TwipsToPixels(twips.top(), kTwipsPerPixel),
                                 TwipsToPixels(twips.width(), kTwipsPerPixel),
@@ -110,7 +110,7 @@ void FrmLottoTest::controlsStandWhereTheDesignPutsThem() {
 // Unloaded rows are gone as widgets, not only hidden.
 void FrmLottoTest::clearDestroysTheLoadedRowsHighestFirst() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   SetCount(w, 20);
   Click(w.cmdDoQuickPick);
   std::vector<int> destroyed;
@@ -126,7 +126,7 @@ void FrmLottoTest::clearDestroysTheLoadedRowsHighestFirst() {
 // The boxes as Qt shows them: the standard icon, and OK as the one button.
 void FrmLottoTest::messageBoxesHaveTheirIconAndOkAlone() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   const BoxSeen about = CloseMessageBoxOpenedBy([&] { w.mnuAbout->trigger(); });
   QVERIFY(about.shown);
   QCOMPARE(about.icon, QMessageBox::Information);
@@ -142,13 +142,13 @@ void FrmLottoTest::messageBoxesHaveTheirIconAndOkAlone() {
 // Form_Load's place, in twips, lands on the pixel it names.
 void FrmLottoTest::windowStandsOnThePixelsOfItsPlace() {
   WindowUnderTest t;
-  const frmLotto& w = *t.window;
+  const qt::frmLotto& w = *t.window;
   QCOMPARE(w.pos(),
            QPoint(TwipsToPixels(w.Left(), kTwipsPerPixel), TwipsToPixels(w.Top(), kTwipsPerPixel)));
 }
 void FrmLottoTest::accessibleNamesAndStates() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   auto name = [](QObject* o) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
     return a ? a->text(QAccessible::Name) : QStringLiteral("(none)");
@@ -226,7 +226,7 @@ void FrmLottoTest::accessibleNamesAndStates() {
 // again, which would cost every run as much as the rows themselves.
 void FrmLottoTest::runAndClearLeaveTheWindowLayoutAlone() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   SetCount(w, 20);
   QCoreApplication::processEvents();
   struct LayoutRequests final : QObject {
@@ -252,7 +252,7 @@ void FrmLottoTest::runAndClearLeaveTheWindowLayoutAlone() {
 
 void FrmLottoTest::rowTextIsNeverCutOff() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   // The widest captions of each game: two-digit numbers throughout.
   for (const char* caption : {" 49  -  48  -  47  -  46  -  45  -  44",
                               " 26  -  25  -  24  -  23  -  22", " 9  -  9  -  9  -  9"}) {
@@ -273,11 +273,11 @@ void FrmLottoTest::printSystemIsUntouchedUntilTheFirstPrint() {
   // The program's own printer, with a print system that is not there.
   qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
   ModulePrinterDevice printer(DRAWMATE_PRINT_MODULE);
-  TestPlatform platform;
+  FakePlatform platform;
   FrozenClock clock(0);
   LotteryRandomSource source(clock, {5, 6, 7, 8});
   {
-    frmLotto w(source, printer, platform);
+    qt::frmLotto w(source, printer, platform);
     w.show();
     w.mnuPrintOn->trigger();
     Click(w.cmdDoQuickPick);

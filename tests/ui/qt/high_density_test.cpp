@@ -17,15 +17,15 @@ class HighDensityTest : public QObject {
 
 void HighDensityTest::layoutDoublesAndThePictureFillsTheClientArea() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   QCOMPARE(w.devicePixelRatio(), 2.0);
-  QCOMPARE(TwipsPerPixelOf(&w), kTwipsPerPixel);
+  QCOMPARE(qt::TwipsPerPixelOf(&w), kTwipsPerPixel);
   const QSize client = w.centralWidget()->size() * w.devicePixelRatio();
   QCOMPARE(client, QSize(1264, 824));
   // Every control at twice its place and size.
   for (QWidget* c : w.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QRect design(TwipsToPixels(LeftInTwips(c), kTwipsPerPixel),
-                       TwipsToPixels(TopInTwips(c), kTwipsPerPixel), c->width(), c->height());
+    const QRect design(TwipsToPixels(qt::LeftInTwips(c), kTwipsPerPixel),
+                       TwipsToPixels(qt::TopInTwips(c), kTwipsPerPixel), c->width(), c->height());
     QCOMPARE(c->geometry(), design);
     const QRect device(c->geometry().topLeft() * 2, c->geometry().size() * 2);
     QVERIFY2(QRect(QPoint(0, 0), client).contains(device), qPrintable(c->objectName()));
@@ -47,7 +47,7 @@ void HighDensityTest::layoutDoublesAndThePictureFillsTheClientArea() {
 
 void HighDensityTest::noTextIsCutOff() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   while (w.hsbHowMany->value() < 20) w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
   Click(w.cmdDoQuickPick);
   for (QLabel* row : w.lblSet) {

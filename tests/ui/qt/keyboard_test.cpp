@@ -18,7 +18,7 @@ namespace {
 // The Ready and Showing states, control by control: empty when `w` is in the
 // state, else what is wrong. They return the reason rather than fail inside,
 // so that the test stops at the call (VERIFY_STATE) instead of going on.
-QString WhyNotReady(const frmLotto& w) {
+QString WhyNotReady(const qt::frmLotto& w) {
   const std::string broken = PhaseBreaks(Phase::kReady, EnabledSightOf(w));
   if (!broken.empty()) return QString::fromStdString(broken);
   if (w.MaxID != 0) return QStringLiteral("MaxID is %1").arg(w.MaxID);
@@ -28,7 +28,7 @@ QString WhyNotReady(const frmLotto& w) {
   return {};
 }
 
-QString WhyNotShowing(const frmLotto& w, int rows) {
+QString WhyNotShowing(const qt::frmLotto& w, int rows) {
   const std::string broken = PhaseBreaks(Phase::kShowing, EnabledSightOf(w));
   if (!broken.empty()) return QString::fromStdString(broken);
   if (w.MaxID != rows) return QStringLiteral("MaxID is %1, not %2").arg(w.MaxID).arg(rows);
@@ -67,7 +67,7 @@ class KeyboardTest : public QObject {
 
 void KeyboardTest::keyboard() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   // Tab moves between the enabled tab-stop buttons only.
   QCOMPARE(QApplication::focusWidget(), w.cmdDoQuickPick);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -106,7 +106,7 @@ void KeyboardTest::keyboard() {
 
 void KeyboardTest::accessKeys() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   const std::pair<Qt::Key, QRadioButton*> options[] = {
       {Qt::Key_5, w.opt5}, {Qt::Key_4, w.opt4}, {Qt::Key_3, w.opt3}, {Qt::Key_L, w.opt6}};
   // A screen reader announces the option when it takes the focus, so by then
@@ -154,7 +154,7 @@ void KeyboardTest::menuBarFromTheKeyboard() {
   QFETCH(Qt::Key, key);
   StyleForTheTest style_for_the_test(style);
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   QMenuBar* bar = w.menuBar();
   auto open_menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
   auto press = [&](Qt::Key k) {
@@ -272,7 +272,7 @@ void KeyboardTest::altInAChordNeverOpensTheMenuBar() {
   // A style whose bar leaves a lone Alt to the window's own keyboard handling.
   StyleForTheTest style_for_the_test(QStringLiteral("Fusion"));
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   w.cmdDoQuickPick->setFocus();
   // All steps before the event loop runs again, as a burst of held-back
   // events arrives.
@@ -303,7 +303,7 @@ void KeyboardTest::altInAChordNeverOpensTheMenuBar() {
 
 void KeyboardTest::countFromTheKeyboard() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   QVERIFY(!w.lblHowMany->isEnabled());
   QCOMPARE(w.lblHowMany->buddy(), w.hsbHowMany);
   QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);

@@ -16,7 +16,7 @@ namespace {
 class QtWindowDriver final : public WindowDriver {
  public:
   explicit QtWindowDriver(WindowWorld& world)
-      : window_(std::make_unique<frmLotto>(world.source, world.printer, world.platform)) {
+      : window_(std::make_unique<qt::frmLotto>(world.source, world.printer, world.platform)) {
     window_->show();
     window_->activateWindow();
     (void)QTest::qWaitForWindowActive(window_.get());
@@ -103,7 +103,7 @@ class QtWindowDriver final : public WindowDriver {
     const QPoint at = RowWidget(k)->geometry().topLeft();
     return {at.x(), at.y()};
   }
-  double TwipsPerPixel() override { return TwipsPerPixelOf(window_.get()); }
+  double TwipsPerPixel() override { return qt::TwipsPerPixelOf(window_.get()); }
   int Pixels(double twips) override { return TwipsToPixels(window_.get(), twips); }
   bool MenuEnabled(MenuId id) override { return ActionOf(id)->isEnabled(); }
   bool MenuChecked(MenuId id) override { return ActionOf(id)->isChecked(); }
@@ -116,7 +116,8 @@ class QtWindowDriver final : public WindowDriver {
   }
   std::vector<Message> TakeMessages() override { return std::exchange(messages_, {}); }
   TwipSize OuterSize() override {
-    const QSizeF outer = QSizeF(window_->frameGeometry().size()) * TwipsPerPixelOf(window_.get());
+    const QSizeF outer =
+        QSizeF(window_->frameGeometry().size()) * qt::TwipsPerPixelOf(window_.get());
     return {outer.width(), outer.height()};
   }
   TwipPoint WindowPlace() override { return {window_->Left(), window_->Top()}; }
@@ -178,7 +179,7 @@ class QtWindowDriver final : public WindowDriver {
   }
 
   QWidget* WidgetOf(ControlId id) const {
-    frmLotto& w = *window_;
+    qt::frmLotto& w = *window_;
     const std::array<QWidget*, kControlCount> widgets = {
         w.cmdDoQuickPick, w.cmdPrint, w.cmdClear,   w.cmdExit,    w.opt6,      w.opt5,
         w.opt4,           w.opt3,     w.lblHowMany, w.txtHowMany, w.lblSet[0], w.hsbHowMany};
@@ -196,7 +197,7 @@ class QtWindowDriver final : public WindowDriver {
       seen.value = button->isChecked() ? 1 : 0;
     } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
       seen.caption = label->text().toStdString();
-    } else if (const auto* box = qobject_cast<const TextBox*>(w)) {
+    } else if (const auto* box = qobject_cast<const qt::TextBox*>(w)) {
       seen.caption = box->text().toStdString();
     } else if (const auto* bar = qobject_cast<const QScrollBar*>(w)) {
       seen.value = bar->value();
@@ -220,7 +221,7 @@ class QtWindowDriver final : public WindowDriver {
     return option;
   }
 
-  std::unique_ptr<frmLotto> window_;
+  std::unique_ptr<qt::frmLotto> window_;
   std::vector<Message> messages_;
 };
 

@@ -10,7 +10,7 @@
 #include "tests/ui/qt/window_test_support.h"
 #include "ui/qt/strip_painter.h"
 
-using drawmate::StripPainter;
+using drawmate::qt::StripPainter;
 
 namespace {
 
@@ -53,7 +53,7 @@ void StripPainterTest::stripsMakeTheWidgetsOwnPixels() {
   QScrollBar* striped = CountBar(&window);
   whole->move(20, 30);
   striped->move(220, 30);
-  new StripPainter(striped);
+  new drawmate::qt::StripPainter(striped);
   PaintCounter counter;
   striped->installEventFilter(&counter);
   window.show();

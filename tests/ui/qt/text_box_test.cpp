@@ -10,7 +10,7 @@
 #include "tests/ui/qt/window_test_support.h"
 #include "ui/qt/text_box.h"
 
-using drawmate::TextBox;
+using drawmate::qt::TextBox;
 
 namespace {
 
@@ -38,7 +38,7 @@ class MultiLineEditor : public QTextEdit {
     setAcceptRichText(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(TextBox::kMargin);
+    document()->setDocumentMargin(drawmate::qt::TextBox::kMargin);
     setReadOnly(true);
   }
   void Show(QString text) {
@@ -75,7 +75,7 @@ void TextBoxTest::showsTheTextAsAMultiLineEditorDid() {
   MultiLineEditor editor;
   SetUpLikeTheWindow(&editor);
   editor.Show(text);
-  TextBox box;
+  drawmate::qt::TextBox box;
   SetUpLikeTheWindow(&box);
   box.setText(text);
   const QImage expected = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -85,7 +85,7 @@ void TextBoxTest::showsTheTextAsAMultiLineEditorDid() {
 }
 
 void TextBoxTest::keepsTheTextExactlyAsSet() {
-  TextBox box;
+  drawmate::qt::TextBox box;
   QCOMPARE(box.text(), QString());
   for (const QString& text : {QStringLiteral("1\r\n"), QStringLiteral(" 20"), QString()}) {
     box.setText(text);
@@ -98,7 +98,7 @@ void TextBoxTest::screenReadersReadTheTextAsTheEditorGaveIt() {
     MultiLineEditor editor;
     SetUpLikeTheWindow(&editor);
     editor.Show(text);
-    TextBox box;
+    drawmate::qt::TextBox box;
     SetUpLikeTheWindow(&box);
     box.setText(text);
     QAccessibleInterface* expected = QAccessible::queryAccessibleInterface(&editor);

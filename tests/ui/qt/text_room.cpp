@@ -8,7 +8,7 @@
 
 namespace drawmate::testing {
 
-TextRoomSeen RunAndMeasureEveryText(frmLotto& w) {
+TextRoomSeen RunAndMeasureEveryText(qt::frmLotto& w) {
   TextRoomSeen seen;
   auto fits = [&](QWidget* c, const QString& text, QRect room) {
     const QSize needed = c->fontMetrics().size(Qt::TextShowMnemonic, text);

@@ -20,7 +20,7 @@ struct TextRoomSeen {
 };
 
 // Leaves the window Ready, with the count at 20 and Fantasy 5 chosen.
-TextRoomSeen RunAndMeasureEveryText(frmLotto& w);
+TextRoomSeen RunAndMeasureEveryText(qt::frmLotto& w);
 
 // The theme plugin's settings, under `config_home`: Fusion, the dark scheme
 // or the style's own light palette, and a desktop font of `points`.

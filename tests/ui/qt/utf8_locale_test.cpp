@@ -39,7 +39,7 @@ TEST_P(Utf8LocaleTest, CharactersAreUtf8AndTheOtherCategoriesKeepTheirChoice) {
         for (const auto& [name, value] : c.environment) setenv(name, value, 1);
         const char* lc_ctype_before = std::getenv("LC_CTYPE");
         const std::string before = lc_ctype_before ? lc_ctype_before : "(unset)";
-        ReadTextAsUtf8();
+        qt::ReadTextAsUtf8();
         const char* lc_ctype_after = std::getenv("LC_CTYPE");
         const std::string after = lc_ctype_after ? lc_ctype_after : "(unset)";
         const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;

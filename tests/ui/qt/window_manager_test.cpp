@@ -22,7 +22,7 @@
 #include "tests/support/window_manager.h"
 #include "tests/ui/qt/text_room.h"
 #include "tests/ui/qt/window_test_support.h"
-#include "ui/qt/desktop_platform.h"
+#include "ui/qt/qt_platform.h"
 
 using namespace drawmate;
 using namespace drawmate::testing;
@@ -106,8 +106,8 @@ void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
   RecordingPrinter printer;
   FrozenClock clock(0);
   LotteryRandomSource source(clock, {1, 2, 3, 4});
-  DesktopPlatform desktop;  // the real screen; Exit is never pressed here
-  frmLotto w(source, printer, desktop);
+  qt::QtPlatform desktop;  // the real screen; Exit is never pressed here
+  qt::frmLotto w(source, printer, desktop);
   w.show();
   std::optional<ScreenRect> frame;
   QString wrong = QStringLiteral("not framed");
@@ -126,7 +126,7 @@ void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
   // The design, unchanged, wherever the standard font fits.
   const QSize screen = QGuiApplication::primaryScreen()->size();
   if (kFontPoints == 0 && screen.width() >= 1024 && screen.height() >= 768) {
-    QCOMPARE(TwipsPerPixelOf(&w), kTwipsPerPixel);
+    QCOMPARE(qt::TwipsPerPixelOf(&w), kTwipsPerPixel);
     QCOMPARE(w.centralWidget()->size(), QSize(632, 412));
   }
   const QString shot = qEnvironmentVariable("DRAWMATE_SCREENSHOT");
@@ -139,7 +139,7 @@ void WindowManagerTest::centredWithTheFrameAndTitledAsDesigned() {
 
 void WindowManagerTest::everyTextIsWholeOnThisScreen() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   const TextRoomSeen seen = RunAndMeasureEveryText(w);
   QVERIFY2(seen.cut.isEmpty(), qPrintable(seen.cut));
 }
@@ -201,7 +201,7 @@ void WindowManagerTest::messageBoxesAreInsideTheWorkAreaTitledWhole() {
   QFETCH(bool, print_failure);
   QFETCH(QString, title);
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   std::function<void()> act = [&w] { w.mnuAbout->trigger(); };
   if (print_failure) {
     t.printer.refusal = LongestReasonText();
@@ -221,7 +221,7 @@ void WindowManagerTest::messageBoxesAreInsideTheWorkAreaTitledWhole() {
 // gone; the user comes back from another window through the manager too.
 void WindowManagerTest::focusComesBackWhenTheWindowIsActiveAgain() {
   WindowUnderTest t;
-  frmLotto& w = *t.window;
+  qt::frmLotto& w = *t.window;
   QVERIFY(t.active);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), w.cmdExit);

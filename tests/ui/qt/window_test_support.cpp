@@ -8,7 +8,7 @@ namespace drawmate::testing {
 
 Xoshiro256StarStar::State WindowUnderTest::EntropySeedForTests() { return EntropySeed(); }
 
-EnabledSight EnabledSightOf(const frmLotto& w) {
+EnabledSight EnabledSightOf(const qt::frmLotto& w) {
   auto widget = [&w](ControlId id) { return w.findChild<const QWidget*>(DesignOf(id).name); };
   auto action = [&w](MenuId id) { return w.findChild<const QAction*>(DesignOf(id).name); };
   return {.control = [widget](ControlId id) { return widget(id)->isEnabled(); },

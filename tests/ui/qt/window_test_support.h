@@ -26,7 +26,7 @@ namespace drawmate::testing {
 struct WindowUnderTest {
   explicit WindowUnderTest(QSizeF screen = {19200, 14400})
       : world({screen.width(), screen.height()}, EntropySeedForTests()),
-        window(std::make_unique<frmLotto>(world.source, printer, platform)) {
+        window(std::make_unique<qt::frmLotto>(world.source, printer, platform)) {
     window->show();
     window->activateWindow();
     active = QTest::qWaitForWindowActive(window.get());
@@ -38,8 +38,8 @@ struct WindowUnderTest {
 
   WindowWorld world;
   RecordingPrinter& printer = world.printer;
-  TestPlatform& platform = world.platform;
-  std::unique_ptr<frmLotto> window;
+  FakePlatform& platform = world.platform;
+  std::unique_ptr<qt::frmLotto> window;
 };
 
 // The numbers of a row caption: " 7  -  23  -  41" gives 7, 23, 41. Empty when
@@ -57,10 +57,10 @@ struct BoxSeen {
 BoxSeen CloseMessageBoxOpenedBy(const std::function<void()>& act);
 
 // What is enabled and checked in `w`, for PhaseBreaks, found by the design's names.
-EnabledSight EnabledSightOf(const frmLotto& w);
+EnabledSight EnabledSightOf(const qt::frmLotto& w);
 
 // Sets the count as a user would: clicks on the arrows, one step each.
-inline void SetCount(frmLotto& w, int count) {
+inline void SetCount(qt::frmLotto& w, int count) {
   while (w.hsbHowMany->value() < count)
     w.hsbHowMany->triggerAction(QScrollBar::SliderSingleStepAdd);
   while (w.hsbHowMany->value() > count)

@@ -58,7 +58,7 @@ class AnnouncingPrinter final : public PrinterDevice {
 
 class AnnouncingPlatform final : public WindowPlatform {
  public:
-  explicit AnnouncingPlatform(TestPlatform& test) : test_(test) {}
+  explicit AnnouncingPlatform(FakePlatform& test) : test_(test) {}
   TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
     return test_.ScreenSizeInTwips(twips_per_pixel);
   }
@@ -82,7 +82,7 @@ class AnnouncingPlatform final : public WindowPlatform {
   bool hold_next_wait = false;
 
  private:
-  TestPlatform& test_;
+  FakePlatform& test_;
 };
 
 // The table's world, with the printer and the end of the program told.

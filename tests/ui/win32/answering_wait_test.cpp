@@ -11,7 +11,7 @@
 #include "tests/support/held_printer.h"
 #include "tests/support/window_world.h"
 #include "tests/ui/win32/win32_window_test_support.h"
-#include "ui/win32/win32_frm_lotto.h"
+#include "ui/win32/frm_lotto.h"
 
 namespace drawmate::win32 {
 namespace {
@@ -33,11 +33,11 @@ TEST(Win32AnsweringWaitTest, PrintWaitsAnsweringAndTakesNoInput) {
   HeldPrinter printer;
   printer.refusal = "The printer is stopped.";
   world.platform.desktop_wait = win32::WaitAnswering;  // the desktop's own wait
-  Win32FrmLotto window{GetModuleHandleW(nullptr), world.source, printer, world.platform};
+  frmLotto window{GetModuleHandleW(nullptr), world.source, printer, world.platform};
   window.Show(SW_SHOWNORMAL);
   SetForegroundWindow(window.hwnd());
   Pump(window.hwnd());
-  SendMessageW(window.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(MenuId::mnuPrintOn), 0);
+  SendMessageW(window.hwnd(), WM_COMMAND, frmLotto::MenuCommand(MenuId::mnuPrintOn), 0);
   SendMessageW(window.control(ControlId::cmdDoQuickPick), BM_CLICK, 0, 0);
   Pump(window.hwnd());
   HWND print = window.control(ControlId::cmdPrint);

@@ -11,13 +11,13 @@
 #include "tests/ui/core/window_conformance.h"
 #include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/clipboard_text.h"
+#include "ui/win32/frm_lotto.h"
 #include "ui/win32/resource_ids.h"
-#include "ui/win32/win32_frm_lotto.h"
 
 namespace drawmate::testing {
 namespace {
 
-using win32::Win32FrmLotto;
+using win32::frmLotto;
 
 class Win32WindowDriver final : public WindowDriver {
  public:
@@ -36,7 +36,7 @@ class Win32WindowDriver final : public WindowDriver {
     Act([&] { SendMessageW(control, BM_CLICK, 0, 0); });
   }
   void Choose(MenuId id) override {
-    Act([&] { SendMessageW(window_.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(id), 0); });
+    Act([&] { SendMessageW(window_.hwnd(), WM_COMMAND, frmLotto::MenuCommand(id), 0); });
   }
   void Arrow(int step) override { Scroll(step > 0 ? SB_LINERIGHT : SB_LINELEFT, 0); }
   void Drag(int value) override {
@@ -135,7 +135,7 @@ class Win32WindowDriver final : public WindowDriver {
     });
   }
   UINT MenuState(MenuId id) {
-    return GetMenuState(window_.menu(), UINT(Win32FrmLotto::MenuCommand(id)), MF_BYCOMMAND);
+    return GetMenuState(window_.menu(), UINT(frmLotto::MenuCommand(id)), MF_BYCOMMAND);
   }
 
   // One window for every case, beside this one: Wine waits for a window
@@ -200,7 +200,7 @@ class Win32WindowDriver final : public WindowDriver {
     return seen;
   }
 
-  Win32FrmLotto window_;
+  frmLotto window_;
   std::vector<Message> messages_;
   int dragged_to_ = 0;
 };

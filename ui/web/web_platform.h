@@ -2,7 +2,7 @@
 // screen, and ending the program, which leaves the page saying so and how to
 // start again (an installed app closes its window).
 //
-//   PagePlatform platform;
+//   WebPlatform platform;
 //   platform.EndProgram();   // never returns
 #pragma once
 
@@ -10,7 +10,7 @@
 
 namespace drawmate::web {
 
-class PagePlatform final : public WindowPlatform {
+class WebPlatform final : public WindowPlatform {
  public:
   TwipSize ScreenSizeInTwips(double twips_per_pixel) const override;
   [[noreturn]] void EndProgram() override;

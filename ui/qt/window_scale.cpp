@@ -1,4 +1,4 @@
-#include "ui/qt/desktop_scale.h"
+#include "ui/qt/window_scale.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -12,7 +12,7 @@
 
 #include "ui/qt/widget_twips.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 QSize NeededSize(const TextRoom& room) {
   QWidget* control = room.control;
@@ -73,4 +73,4 @@ double TwipsPerPixelThatFitsTheScreen(const QWidget* window, PixelExtent frame) 
   return TwipsPerPixelThatFits(box(screen->geometry()), box(screen->availableGeometry()), frame);
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -4,7 +4,7 @@
 // tells assistive tools. It runs under Wine in the test session's virtual
 // display. What the window does for the user is in the behaviour table
 // (win32_window_driver.cpp), which this window passes like every other.
-#include "ui/win32/win32_frm_lotto.h"
+#include "ui/win32/frm_lotto.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -18,11 +18,11 @@
 #include "base/twips.h"
 #include "base/wide_text_windows.h"
 #include "engine/lottery_random_source.h"
+#include "tests/support/fake_platform.h"
 #include "tests/support/game_checks.h"
 #include "tests/support/longest_reason.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_source.h"
-#include "tests/support/test_platform.h"
 #include "tests/support/window_world.h"
 #include "tests/ui/win32/win32_window_test_support.h"
 #include "ui/win32/resource_ids.h"
@@ -34,6 +34,7 @@ namespace {
 using drawmate::testing::BoxSeen;
 using drawmate::testing::ClassOf;
 using drawmate::testing::CloseMessageBoxOpenedBy;
+using drawmate::testing::FakePlatform;
 using drawmate::testing::FrozenClock;
 using drawmate::testing::IsValidGame;
 using drawmate::testing::Key;
@@ -42,7 +43,6 @@ using drawmate::testing::PlaceOf;
 using drawmate::testing::Pump;
 using drawmate::testing::RecordingPrinter;
 using drawmate::testing::StyleOf;
-using drawmate::testing::TestPlatform;
 using drawmate::testing::TextOf;
 using drawmate::testing::Type;
 using drawmate::testing::WindowWorld;
@@ -70,7 +70,7 @@ class Win32WindowTest : public ::testing::Test {
     while (ScrollPos() > n) Scroll(SB_LINELEFT);
   }
   RECT Expected(TwipRect t) const {
-    const unsigned dpi = window.layout_dpi();
+    const unsigned dpi = window.window_dpi();
     return {TwipsToPixelsAtDpi(t.left, dpi), TwipsToPixelsAtDpi(t.top, dpi),
             TwipsToPixelsAtDpi(t.left, dpi) + TwipsToPixelsAtDpi(t.width, dpi),
             TwipsToPixelsAtDpi(t.top, dpi) + TwipsToPixelsAtDpi(t.height, dpi)};
@@ -78,8 +78,8 @@ class Win32WindowTest : public ::testing::Test {
 
   WindowWorld world{{19200, 14400}, {7, 8, 9, 10}};
   RecordingPrinter& printer = world.printer;
-  TestPlatform& platform = world.platform;
-  Win32FrmLotto window{GetModuleHandleW(nullptr), world.source, printer, platform};
+  FakePlatform& platform = world.platform;
+  frmLotto window{GetModuleHandleW(nullptr), world.source, printer, platform};
 };
 
 TEST_F(Win32WindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
@@ -96,8 +96,8 @@ TEST_F(Win32WindowTest, StartsWithTheDesignsControlsWhereTheDesignPutsThem) {
   EXPECT_NE(GetClassLongPtrW(w, GCLP_HICON), 0);
   RECT client;
   GetClientRect(w, &client);
-  EXPECT_EQ(client.right, TwipsToPixelsAtDpi(9480, window.layout_dpi()));
-  EXPECT_EQ(client.bottom, TwipsToPixelsAtDpi(6180, window.layout_dpi()));
+  EXPECT_EQ(client.right, TwipsToPixelsAtDpi(9480, window.window_dpi()));
+  EXPECT_EQ(client.bottom, TwipsToPixelsAtDpi(6180, window.window_dpi()));
 
   const std::map<ControlKind, std::string> classes = {{ControlKind::kCommandButton, "Button"},
                                                       {ControlKind::kOptionButton, "Button"},
@@ -193,7 +193,7 @@ SIZE TextExtentIn(HWND control, HFONT font, const std::string& text) {
 
 // Every caption inside its control, with twenty games on show: each row with
 // as much room after its text as its indent before it.
-void ExpectEveryCaptionWhole(Win32FrmLotto& window) {
+void ExpectEveryCaptionWhole(frmLotto& window) {
   auto c = [&window](ControlId id) { return window.control(id); };
   struct Text {
     HWND control;
@@ -215,7 +215,7 @@ void ExpectEveryCaptionWhole(Win32FrmLotto& window) {
   }
   // The widest row of each game, two-digit numbers throughout, in the font the
   // window draws the rows in.
-  const int row_indent = GetSystemMetricsForDpi(SM_CXEDGE, window.layout_dpi());
+  const int row_indent = GetSystemMetricsForDpi(SM_CXEDGE, window.window_dpi());
   for (const char* row :
        {" 49  -  48  -  47  -  46  -  45  -  44", " 26  -  25  -  24  -  23  -  22"}) {
     texts.push_back({window.row(19), window.font(), row, row_indent});
@@ -228,7 +228,7 @@ void ExpectEveryCaptionWhole(Win32FrmLotto& window) {
     // An option button's circle stands before its text.
     const bool option = (StyleOf(hwnd) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
     const int room = client.right - 2 * indent -
-                     (option ? GetSystemMetricsForDpi(SM_CXMENUCHECK, window.layout_dpi()) : 0);
+                     (option ? GetSystemMetricsForDpi(SM_CXMENUCHECK, window.window_dpi()) : 0);
     EXPECT_LE(needed.cx, room) << text;
     EXPECT_LE(needed.cy, client.bottom) << text;
   }
@@ -250,7 +250,7 @@ TEST(Win32WindowOnTheScreenTest, StaysInsideTheWorkAreaWithEveryCaptionWhole) {
   LotteryRandomSource source{clock, {7, 8, 9, 10}};
   RecordingPrinter printer;
   Win32Platform screen;
-  Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, screen};
+  frmLotto window{GetModuleHandleW(nullptr), source, printer, screen};
   window.Show(SW_SHOWNORMAL);
   Pump(window.hwnd());
   RECT work{}, outer{};
@@ -262,10 +262,10 @@ TEST(Win32WindowOnTheScreenTest, StaysInsideTheWorkAreaWithEveryCaptionWhole) {
   EXPECT_LE(outer.bottom, work.bottom);
   const bool small_screen = GetSystemMetrics(SM_CYSCREEN) < 768;
   if (!small_screen && !std::getenv("DRAWMATE_TEST_MESSAGE_POINTS")) {
-    EXPECT_EQ(window.layout_dpi(), window.dpi());
+    EXPECT_EQ(window.window_dpi(), window.dpi());
   }
   if (small_screen && window.dpi() > 96) {
-    EXPECT_LT(window.layout_dpi(), window.dpi());
+    EXPECT_LT(window.window_dpi(), window.dpi());
   }
   for (int n = 1; n < 20; ++n) {
     SendMessageW(window.hwnd(), WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
@@ -284,7 +284,7 @@ TEST(Win32WindowOnTheScreenTest, StaysInsideTheWorkAreaWithEveryCaptionWhole) {
     desktop.cbSize = sizeof desktop;
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof desktop, &desktop, 0, window.dpi());
     EXPECT_EQ(shown.lfHeight, desktop.lfMessageFont.lfHeight);
-    EXPECT_GT(window.layout_dpi(), window.dpi());
+    EXPECT_GT(window.window_dpi(), window.dpi());
   }
   ExpectEveryCaptionWhole(window);
 }
@@ -297,10 +297,10 @@ TEST(Win32WindowOnTheScreenTest, MessageBoxesStayInsideTheWorkAreaWithTheirTextW
   RecordingPrinter printer;
   printer.refusal = drawmate::testing::LongestReasonText();
   Win32Platform screen;
-  Win32FrmLotto window{GetModuleHandleW(nullptr), source, printer, screen};
+  frmLotto window{GetModuleHandleW(nullptr), source, printer, screen};
   window.Show(SW_SHOWNORMAL);
   Pump(window.hwnd());
-  SendMessageW(window.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(MenuId::mnuPrintOn), 0);
+  SendMessageW(window.hwnd(), WM_COMMAND, frmLotto::MenuCommand(MenuId::mnuPrintOn), 0);
   SendMessageW(window.control(ControlId::cmdDoQuickPick), BM_CLICK, 0, 0);
   Pump(window.hwnd());
   RECT work{};
@@ -308,7 +308,7 @@ TEST(Win32WindowOnTheScreenTest, MessageBoxesStayInsideTheWorkAreaWithTheirTextW
   const std::pair<const char*, std::function<void()>> boxes[] = {
       {"About",
        [&] {
-         SendMessageW(window.hwnd(), WM_COMMAND, Win32FrmLotto::MenuCommand(MenuId::mnuAbout), 0);
+         SendMessageW(window.hwnd(), WM_COMMAND, frmLotto::MenuCommand(MenuId::mnuAbout), 0);
        }},
       {"the print warning",
        [&] { SendMessageW(window.control(ControlId::cmdPrint), BM_CLICK, 0, 0); }},
@@ -416,8 +416,8 @@ TEST_F(Win32WindowTest, ClosingTheWindowEndsTheMessageLoop) {
 TEST_F(Win32WindowTest, TheWindowStandsOnThePixelsOfItsPlace) {
   RECT outer;
   GetWindowRect(window.hwnd(), &outer);
-  EXPECT_EQ(outer.left, TwipsToPixelsAtDpi(window.Left(), window.layout_dpi()));
-  EXPECT_EQ(outer.top, TwipsToPixelsAtDpi(window.Top(), window.layout_dpi()));
+  EXPECT_EQ(outer.left, TwipsToPixelsAtDpi(window.Left(), window.window_dpi()));
+  EXPECT_EQ(outer.top, TwipsToPixelsAtDpi(window.Top(), window.window_dpi()));
 }
 
 // The flag fills the client area from its top-left corner, at its size in
@@ -432,7 +432,7 @@ TEST_F(Win32WindowTest, ShowsTheFlagAtTheTopLeftCornerAndPaintsItAgain) {
   GetObjectW(flag, sizeof bitmap, &bitmap);
   HDC flag_dc = CreateCompatibleDC(nullptr);
   HGDIOBJ before = SelectObject(flag_dc, flag);
-  const double scale = window.layout_dpi() / 96.0;
+  const double scale = window.window_dpi() / 96.0;
   const auto sample = [&] {
     HDC dc = GetDC(w);
     int matching = 0, sampled = 0;

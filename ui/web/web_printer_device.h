@@ -3,7 +3,7 @@
 // name as the page's title meanwhile. A page never learns whether the user
 // printed or cancelled: handing the page to the dialog is all it can tell.
 //
-//   PagePrinterDevice printer;
+//   WebPrinterDevice printer;
 //   PrintOutcome outcome = printer.Print(document);   // the print dialog is open
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace drawmate::web {
 
-class PagePrinterDevice final : public PrinterDevice {
+class WebPrinterDevice final : public PrinterDevice {
  public:
   PrintOutcome Print(const HeldDocument& document) override;
 };

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "ui/qt/built_in_artwork.h"
-#include "ui/qt/flag_background.h"
+#include "ui/qt/client_area.h"
+#include "ui/qt/flag_picture.h"
 
 using namespace drawmate;
 
@@ -19,8 +19,8 @@ class BuiltInArtworkTest : public QObject {
 };
 
 void BuiltInArtworkTest::pictureIsTheFlagInThePaintedFormat() {
-  const QImage picture = FlagPicture();
-  QCOMPARE(picture.size(), QSize(kFlagPictureWidth, kFlagPictureHeight));
+  const QImage picture = qt::FlagPicture();
+  QCOMPARE(picture.size(), QSize(qt::kFlagPictureWidth, qt::kFlagPictureHeight));
   QCOMPARE(picture.format(), QImage::Format_RGB32);
   // The saltire's red near the top-left corner, the white field at the left,
   // the black frame at the edges.
@@ -31,22 +31,22 @@ void BuiltInArtworkTest::pictureIsTheFlagInThePaintedFormat() {
 }
 
 void BuiltInArtworkTest::rowsFromAnyTopAreThoseOfThePicture() {
-  const QImage picture = FlagPicture();
-  QImage band(kFlagPictureWidth, 7, QImage::Format_RGB32);
-  for (int top : {0, 1, 150, 203, kFlagPictureHeight - 7}) {
+  const QImage picture = qt::FlagPicture();
+  QImage band(qt::kFlagPictureWidth, 7, QImage::Format_RGB32);
+  for (int top : {0, 1, 150, 203, qt::kFlagPictureHeight - 7}) {
     band.fill(Qt::green);
-    FlagRows(top, 7, band);
-    QCOMPARE(band, picture.copy(0, top, kFlagPictureWidth, 7));
+    qt::FlagRows(top, 7, band);
+    QCOMPARE(band, picture.copy(0, top, qt::kFlagPictureWidth, 7));
   }
   band.fill(Qt::green);
-  FlagRows(kFlagPictureHeight - 1, 1, band);  // the last row, into the first only
-  QCOMPARE(band.copy(0, 0, kFlagPictureWidth, 1),
-           picture.copy(0, kFlagPictureHeight - 1, kFlagPictureWidth, 1));
+  qt::FlagRows(qt::kFlagPictureHeight - 1, 1, band);  // the last row, into the first only
+  QCOMPARE(band.copy(0, 0, qt::kFlagPictureWidth, 1),
+           picture.copy(0, qt::kFlagPictureHeight - 1, qt::kFlagPictureWidth, 1));
   QCOMPARE(band.pixel(300, 1), QColor(Qt::green).rgb());
 }
 
 void BuiltInArtworkTest::iconIs32By32WithTransparentBands() {
-  const QImage icon = ProgramIcon().pixmap(32, 32).toImage();
+  const QImage icon = qt::ProgramIcon().pixmap(32, 32).toImage();
   QCOMPARE(icon.size(), QSize(32, 32));
   QCOMPARE(qAlpha(icon.pixel(16, 0)), 0);
   QCOMPARE(qAlpha(icon.pixel(16, 31)), 0);
@@ -54,9 +54,9 @@ void BuiltInArtworkTest::iconIs32By32WithTransparentBands() {
 }
 
 void BuiltInArtworkTest::backgroundPaintsThePictureAsItIs() {
-  const QImage picture = FlagPicture();
-  FlagBackground background;
-  background.setFixedSize(kFlagPictureWidth, kFlagPictureHeight);
+  const QImage picture = qt::FlagPicture();
+  qt::ClientArea background;
+  background.setFixedSize(qt::kFlagPictureWidth, qt::kFlagPictureHeight);
   QCOMPARE(background.grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
   QCOMPARE(background.grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
 }
@@ -64,19 +64,19 @@ void BuiltInArtworkTest::backgroundPaintsThePictureAsItIs() {
 // An area cut up as controls over the picture cut it: parts that start and
 // end inside bands of rows, one row high, at the edges, and holes.
 void BuiltInArtworkTest::backgroundPaintsOnlyTheAreaAskedFor() {
-  const QImage picture = FlagPicture();
-  FlagBackground background;
-  background.setFixedSize(kFlagPictureWidth, kFlagPictureHeight);
-  QRegion area = QRegion(0, 0, kFlagPictureWidth, kFlagPictureHeight) - QRegion(20, 5, 300, 390) -
-                 QRegion(400, 17, 100, 33);
-  area = area.intersected(QRegion(0, 3, kFlagPictureWidth, 405)) + QRect(50, 200, 1, 1) +
-         QRect(0, 411, kFlagPictureWidth, 1);
+  const QImage picture = qt::FlagPicture();
+  qt::ClientArea background;
+  background.setFixedSize(qt::kFlagPictureWidth, qt::kFlagPictureHeight);
+  QRegion area = QRegion(0, 0, qt::kFlagPictureWidth, qt::kFlagPictureHeight) -
+                 QRegion(20, 5, 300, 390) - QRegion(400, 17, 100, 33);
+  area = area.intersected(QRegion(0, 3, qt::kFlagPictureWidth, 405)) + QRect(50, 200, 1, 1) +
+         QRect(0, 411, qt::kFlagPictureWidth, 1);
   QImage painted(background.size(), QImage::Format_RGB32);
   painted.fill(Qt::green);
   // The part of the widget rendered lands with its corner at the offset.
   background.render(&painted, area.boundingRect().topLeft(), area);
-  for (int y = 0; y < kFlagPictureHeight; ++y) {
-    for (int x = 0; x < kFlagPictureWidth; ++x) {
+  for (int y = 0; y < qt::kFlagPictureHeight; ++y) {
+    for (int x = 0; x < qt::kFlagPictureWidth; ++x) {
       const QRgb expected = area.contains(QPoint(x, y)) ? picture.pixel(x, y) : qRgb(0, 255, 0);
       if (painted.pixel(x, y) != expected)
         QFAIL(qPrintable(
@@ -86,4 +86,4 @@ void BuiltInArtworkTest::backgroundPaintsOnlyTheAreaAskedFor() {
 }
 
 QTEST_MAIN(BuiltInArtworkTest)
-#include "built_in_artwork_test.moc"
+#include "flag_picture_test.moc"

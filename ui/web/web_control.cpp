@@ -1,4 +1,4 @@
-#include "ui/web/dom_control.h"
+#include "ui/web/web_control.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 
 namespace drawmate::web {
 
-DomControl::DomControl(std::string name, const ControlDesign& design)
+WebControl::WebControl(std::string name, const ControlDesign& design)
     : name_(std::move(name)),
       enabled_(design.enabled),
       visible_(design.visible),
@@ -14,7 +14,7 @@ DomControl::DomControl(std::string name, const ControlDesign& design)
       left_(design.place.left),
       top_(design.place.top) {}
 
-DomControl::DomControl(std::string name, const DomControl& model)
+WebControl::WebControl(std::string name, const WebControl& model)
     : name_(std::move(name)),
       enabled_(model.enabled_),
       visible_(false),
@@ -22,43 +22,43 @@ DomControl::DomControl(std::string name, const DomControl& model)
       left_(model.left_),
       top_(model.top_) {}
 
-void DomControl::SetEnabled(bool enabled) {
+void WebControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
   dm_set_enabled(name_.c_str(), enabled ? 1 : 0);
 }
 
-void DomControl::SetVisible(bool visible) {
+void WebControl::SetVisible(bool visible) {
   visible_ = visible;
   dm_set_visible(name_.c_str(), visible ? 1 : 0);
 }
 
-void DomControl::SetCaption(const std::string& caption) {
+void WebControl::SetCaption(const std::string& caption) {
   caption_ = caption;
   dm_set_caption(name_.c_str(), caption_.c_str());
 }
 
-void DomControl::SetLeft(double twips) {
+void WebControl::SetLeft(double twips) {
   left_ = twips;
   dm_set_place(name_.c_str(), left_, top_);
 }
 
-void DomControl::SetTop(double twips) {
+void WebControl::SetTop(double twips) {
   top_ = twips;
   dm_set_place(name_.c_str(), left_, top_);
 }
 
-int DomControl::Value() const { return dm_value(name_.c_str()); }
+int WebControl::Value() const { return dm_value(name_.c_str()); }
 
-void DomControl::SetValue(int value) { dm_set_value(name_.c_str(), value); }
+void WebControl::SetValue(int value) { dm_set_value(name_.c_str(), value); }
 
-void DomControl::SetFocus() { dm_set_focus(name_.c_str()); }
+void WebControl::SetFocus() { dm_set_focus(name_.c_str()); }
 
-void DomMenuItem::SetEnabled(bool enabled) {
+void WebMenuItem::SetEnabled(bool enabled) {
   enabled_ = enabled;
   dm_menu_set_enabled(name_.c_str(), enabled ? 1 : 0);
 }
 
-void DomMenuItem::SetChecked(bool checked) {
+void WebMenuItem::SetChecked(bool checked) {
   checked_ = checked;
   dm_menu_set_checked(name_.c_str(), checked ? 1 : 0);
 }

@@ -1,4 +1,4 @@
-#include "ui/win32/layout_scale.h"
+#include "ui/win32/window_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "base/twips.h"
 #include "base/wide_text_windows.h"
 #include "ui/core/font_fit.h"
-#include "ui/core/lotto_layout.h"
 #include "ui/core/widest_text.h"
+#include "ui/core/window_design.h"
 
 namespace drawmate::win32 {
 
@@ -44,7 +44,7 @@ HFONT MessageFontFor(unsigned dpi) {
   return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-double TextGrowthNeeded(HFONT font, unsigned layout_dpi) {
+double TextGrowthNeeded(HFONT font, unsigned window_dpi) {
   HDC dc = GetDC(nullptr);
   HGDIOBJ before = font ? SelectObject(dc, font) : nullptr;
   auto extent = [dc](const std::string& text) {
@@ -58,18 +58,18 @@ double TextGrowthNeeded(HFONT font, unsigned layout_dpi) {
   for (const ControlDesign& d : kControlDesigns) {
     if (!ShowsText(d)) continue;
     const std::string text = WidestShownText(d.id, width).value_or(WithoutAccessKey(d.caption));
-    const SIZE padding = PaddingOf(d.kind, layout_dpi);
+    const SIZE padding = PaddingOf(d.kind, window_dpi);
     const SIZE needed = extent(text);
     growth = std::max(
-        {growth, double(needed.cx + padding.cx) / TwipsToPixelsAtDpi(d.place.width, layout_dpi),
-         double(needed.cy + padding.cy) / TwipsToPixelsAtDpi(d.place.height, layout_dpi)});
+        {growth, double(needed.cx + padding.cx) / TwipsToPixelsAtDpi(d.place.width, window_dpi),
+         double(needed.cy + padding.cy) / TwipsToPixelsAtDpi(d.place.height, window_dpi)});
   }
   if (before) SelectObject(dc, before);
   ReleaseDC(nullptr, dc);
   return growth;
 }
 
-LayoutScale LayoutScaleFor(unsigned dpi, PixelExtent frame) {
+WindowScale WindowScaleFor(unsigned dpi, PixelExtent frame) {
   // What the font asks: the screen's DPI, grown as far as its captions need.
   HFONT font = MessageFontFor(dpi);
   const double font_asks = dpi * std::max(1.0, TextGrowthNeeded(font, dpi));

@@ -1,12 +1,12 @@
-#include "ui/qt/flag_background.h"
+#include "ui/qt/client_area.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/qt/built_in_artwork.h"
+#include "ui/qt/flag_picture.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -16,11 +16,9 @@ constexpr int kBandRows = 16;
 
 }  // namespace
 
-FlagBackground::FlagBackground(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void FlagBackground::paintEvent(QPaintEvent* event) {
+void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const qreal ratio = devicePixelRatioF();
   if (size() == QSize(kFlagPictureWidth, kFlagPictureHeight) && ratio == 1) {
@@ -34,7 +32,7 @@ void FlagBackground::paintEvent(QPaintEvent* event) {
 // so it is seldom one rectangle. Each part is copied on its own: a straight
 // copy of pixels rather than the toolkit's general compositing, which shares
 // large areas out to a pool of threads.
-void FlagBackground::PaintBands(QPainter& painter, const QRegion& region) {
+void ClientArea::PaintBands(QPainter& painter, const QRegion& region) {
   const QRect bounds = region.boundingRect() & rect();
   if (bounds.isEmpty()) return;
   if (band_.isNull()) band_ = QImage(kFlagPictureWidth, kBandRows, QImage::Format_RGB32);
@@ -49,7 +47,7 @@ void FlagBackground::PaintBands(QPainter& painter, const QRegion& region) {
   }
 }
 
-void FlagBackground::PaintScaled(QPainter& painter, const QRegion& region, qreal ratio) {
+void ClientArea::PaintScaled(QPainter& painter, const QRegion& region, qreal ratio) {
   const QSize device_size = (QSizeF(size()) * ratio).toSize();
   if (scaled_.size() != device_size || scaled_.devicePixelRatio() != ratio) {
     scaled_ = FlagPicture().scaled(device_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -61,4 +59,4 @@ void FlagBackground::PaintScaled(QPainter& painter, const QRegion& region, qreal
   }
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -1,4 +1,4 @@
-#include "ui/win32/win32_frm_lotto.h"
+#include "ui/win32/frm_lotto.h"
 
 #include <commctrl.h>
 
@@ -6,14 +6,14 @@
 
 #include "base/twips.h"
 #include "base/wide_text_windows.h"
-#include "ui/core/lotto_layout.h"
 #include "ui/core/scroll_request.h"
+#include "ui/core/window_design.h"
 #include "ui/win32/clipboard_text.h"
 #include "ui/win32/control_styles.h"
 #include "ui/win32/fitted_message_box.h"
-#include "ui/win32/layout_scale.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/window_class.h"
+#include "ui/win32/window_scale.h"
 
 namespace drawmate::win32 {
 
@@ -42,17 +42,17 @@ std::optional<ScrollRequest> RequestOf(int request) {
 
 }  // namespace
 
-UINT_PTR Win32FrmLotto::MenuCommand(MenuId id) { return MenuCommandOf(id); }
+UINT_PTR frmLotto::MenuCommand(MenuId id) { return MenuCommandOf(id); }
 
-Win32FrmLotto::Win32FrmLotto(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
-                             WindowPlatform& platform)
+frmLotto::frmLotto(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
+                   WindowPlatform& platform)
     : instance_(instance), form_(*this, source, printer, platform) {
   INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common);
 
-  RegisterProgramWindowClass(instance, &Win32FrmLotto::Procedure, kWindowClass);
+  RegisterProgramWindowClass(instance, &frmLotto::Procedure, kWindowClass);
   white_ = CreateSolidBrush(ToColorRef(kWhite));
-  flag_ = FindBuiltInPicture(instance);
+  flag_ = FindFlagPicture(instance);
 
   // Everything is made at its final size for the DPI the window will most
   // likely get, so that nothing is moved, sized or laid out twice before the
@@ -60,8 +60,8 @@ Win32FrmLotto::Win32FrmLotto(HINSTANCE instance, RandomSource& source, PrinterDe
   // out again for it.
   dpi_ = GetDpiForSystem();
   if (dpi_ == 0) dpi_ = 96;
-  const LayoutScale scale = LayoutScaleFor(dpi_, FrameExtentFor(dpi_));
-  layout_dpi_ = scale.layout_dpi;
+  const WindowScale scale = WindowScaleFor(dpi_, FrameExtentFor(dpi_));
+  window_dpi_ = scale.window_dpi;
   font_ = MessageFontFor(scale.font_dpi);
   CreateMenus();
   const SIZE outer = OuterSize();
@@ -75,36 +75,36 @@ Win32FrmLotto::Win32FrmLotto(HINSTANCE instance, RandomSource& source, PrinterDe
   form_.Form_Load();
 }
 
-Win32FrmLotto::~Win32FrmLotto() {
+frmLotto::~frmLotto() {
   if (hwnd_) DestroyWindow(hwnd_);
   if (font_) DeleteObject(font_);
   if (scaled_picture_) DeleteObject(scaled_picture_);
   if (white_) DeleteObject(white_);
 }
 
-void Win32FrmLotto::Show(int how) {
+void frmLotto::Show(int how) {
   ShowWindow(hwnd_, how);
   UpdateWindow(hwnd_);
   Find(kFirstFocus).SetFocus();
 }
 
-PixelExtent Win32FrmLotto::FrameExtentFor(unsigned dpi) {
+PixelExtent frmLotto::FrameExtentFor(unsigned dpi) {
   RECT outer{0, 0, 0, 0};
   AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, kWindowExStyle, dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-SIZE Win32FrmLotto::OuterSize() const {
-  // The client area at the layout's DPI, the frame as the screen's DPI draws it.
+SIZE frmLotto::OuterSize() const {
+  // The client area at the window's DPI, the frame as the screen's DPI draws it.
   const PixelExtent frame = FrameExtentFor(dpi_);
-  return {TwipsToPixelsAtDpi(kWindowDesign.client_width, layout_dpi_) + frame.width,
-          TwipsToPixelsAtDpi(kWindowDesign.client_height, layout_dpi_) + frame.height};
+  return {TwipsToPixelsAtDpi(kWindowDesign.client_width, window_dpi_) + frame.width,
+          TwipsToPixelsAtDpi(kWindowDesign.client_height, window_dpi_) + frame.height};
 }
 
-void Win32FrmLotto::ApplyDpi(unsigned dpi) {
+void frmLotto::ApplyDpi(unsigned dpi) {
   dpi_ = dpi;
-  const LayoutScale scale = LayoutScaleFor(dpi_, FrameExtentFor(dpi_));
-  layout_dpi_ = scale.layout_dpi;
+  const WindowScale scale = WindowScaleFor(dpi_, FrameExtentFor(dpi_));
+  window_dpi_ = scale.window_dpi;
   HFONT font = MessageFontFor(scale.font_dpi);
   for (const ControlDesign& d : kControlDesigns) {
     const Win32Control& c = *controls_[static_cast<std::size_t>(d.id)];
@@ -124,36 +124,36 @@ void Win32FrmLotto::ApplyDpi(unsigned dpi) {
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-TwipSize Win32FrmLotto::WindowOuterSize() const {
+TwipSize frmLotto::WindowOuterSize() const {
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
-  return {PixelsToTwipsAtDpi(outer.right - outer.left, layout_dpi_),
-          PixelsToTwipsAtDpi(outer.bottom - outer.top, layout_dpi_)};
+  return {PixelsToTwipsAtDpi(outer.right - outer.left, window_dpi_),
+          PixelsToTwipsAtDpi(outer.bottom - outer.top, window_dpi_)};
 }
 
-void Win32FrmLotto::SetWindowTop(float twips) {
+void frmLotto::SetWindowTop(float twips) {
   top_ = twips;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
-  SetWindowPos(hwnd_, nullptr, outer.left, TwipsToPixelsAtDpi(top_, layout_dpi_), 0, 0,
+  SetWindowPos(hwnd_, nullptr, outer.left, TwipsToPixelsAtDpi(top_, window_dpi_), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32FrmLotto::SetWindowLeft(float twips) {
+void frmLotto::SetWindowLeft(float twips) {
   left_ = twips;
   RECT outer{};
   GetWindowRect(hwnd_, &outer);
-  SetWindowPos(hwnd_, nullptr, TwipsToPixelsAtDpi(left_, layout_dpi_), outer.top, 0, 0,
+  SetWindowPos(hwnd_, nullptr, TwipsToPixelsAtDpi(left_, window_dpi_), outer.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32FrmLotto::ShowMessage(const Message& message) {
+void frmLotto::ShowMessage(const Message& message) {
   const UINT icon = message.icon == Message::Icon::kWarning ? MB_ICONWARNING : MB_ICONINFORMATION;
   FittedMessageBox(hwnd_, Widened(message.prompt).c_str(), Widened(message.title).c_str(),
                    MB_OK | icon);
 }
 
-void Win32FrmLotto::ShowBusy(bool busy) {
+void frmLotto::ShowBusy(bool busy) {
   busy_ = busy;
   if (busy) {
     before_busy_ = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -162,21 +162,21 @@ void Win32FrmLotto::ShowBusy(bool busy) {
   }
 }
 
-void Win32FrmLotto::SetClipboardText(const std::string& text) { PutTextOnClipboard(hwnd_, text); }
+void frmLotto::SetClipboardText(const std::string& text) { PutTextOnClipboard(hwnd_, text); }
 
-LRESULT CALLBACK Win32FrmLotto::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK frmLotto::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
-    auto* self = static_cast<Win32FrmLotto*>(create->lpCreateParams);
+    auto* self = static_cast<frmLotto*>(create->lpCreateParams);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<Win32FrmLotto*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<frmLotto*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
   return self->Handle(message, wparam, lparam);
 }
 
-LRESULT Win32FrmLotto::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT frmLotto::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));
@@ -241,7 +241,7 @@ LRESULT Win32FrmLotto::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 // anyway; telling the window so spares a redraw for every row shown or moved.
 // Only for the handlers that show or take away rows: one that opens a message
 // box leaves the window free to redraw behind it.
-void Win32FrmLotto::Run(FrmLottoHandlers::Handler handler) {
+void frmLotto::Run(FrmLottoHandlers::Handler handler) {
   const bool quiet =
       IsWindowVisible(hwnd_) && (handler == &FrmLottoHandlers::cmdDoQuickPick_Click ||
                                  handler == &FrmLottoHandlers::cmdClear_Click);
@@ -255,7 +255,7 @@ void Win32FrmLotto::Run(FrmLottoHandlers::Handler handler) {
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void Win32FrmLotto::OnCommand(int id, int notification) {
+void frmLotto::OnCommand(int id, int notification) {
   // Enter and Esc, as the dialog loop reports them: the default and the cancel button.
   if (id == IDOK) id = ControlIdOf(FrmLottoHandlers::DefaultButton());
   if (id == IDCANCEL) id = ControlIdOf(FrmLottoHandlers::CancelButton());
@@ -279,7 +279,7 @@ void Win32FrmLotto::OnCommand(int id, int notification) {
   }
 }
 
-void Win32FrmLotto::OnScroll(int request, int thumb) {
+void frmLotto::OnScroll(int request, int thumb) {
   HWND bar = control(ControlId::hsbHowMany);
   // A locked scroll bar moves for no request; the handler puts back what moved
   // its thumb all the same (SBM_SETPOS sets even a disabled one).

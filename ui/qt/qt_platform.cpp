@@ -1,4 +1,4 @@
-#include "ui/qt/desktop_platform.h"
+#include "ui/qt/qt_platform.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,22 +7,20 @@
 
 #include "ui/qt/answering_wait.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
-TwipSize DesktopPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
+TwipSize QtPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
   return {screen->size().width() * twips_per_pixel, screen->size().height() * twips_per_pixel};
 }
 
-void DesktopPlatform::WaitAnswering(const std::function<void()>& work) {
-  drawmate::WaitAnswering(work);
-}
+void QtPlatform::WaitAnswering(const std::function<void()>& work) { qt::WaitAnswering(work); }
 
-void DesktopPlatform::EndProgram() {
+void QtPlatform::EndProgram() {
   // At once: no event loop, no destructors, so no Terminate notification.
   std::fflush(nullptr);
   std::_Exit(0);
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -2,18 +2,18 @@
 // own size, or scaled to fill the area where the area is drawn at another
 // size (a screen of another pixel density, a larger font).
 //
-//   auto* client = new FlagBackground(window);
+//   auto* client = new ClientArea(window);
 //   client->setFixedSize(632, 412);
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 
-namespace drawmate {
+namespace drawmate::qt {
 
-class FlagBackground final : public QWidget {
+class ClientArea final : public QWidget {
  public:
-  explicit FlagBackground(QWidget* parent = nullptr);
+  explicit ClientArea(QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,4 +30,4 @@ class FlagBackground final : public QWidget {
   QImage scaled_;
 };
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -1,4 +1,4 @@
-#include "ui/web/page_printer_device.h"
+#include "ui/web/web_printer_device.h"
 
 #include "base/twips.h"
 #include "print/page_layout.h"
@@ -32,7 +32,7 @@ class PrintPartSurface final : public PageSurface {
 
 }  // namespace
 
-PrintOutcome PagePrinterDevice::Print(const HeldDocument& document) {
+PrintOutcome WebPrinterDevice::Print(const HeldDocument& document) {
   dm_print_begin();
   const double column = dm_print_column_width();
   const PageMetrics metrics{

@@ -1,4 +1,4 @@
-#include "ui/qt/built_in_artwork.h"
+#include "ui/qt/flag_picture.h"
 
 #include <QPixmap>
 #include <QResource>
@@ -11,7 +11,7 @@
 // register itself.
 static void RegisterArtwork() { Q_INIT_RESOURCE(resources); }
 
-namespace drawmate {
+namespace drawmate::qt {
 
 namespace {
 
@@ -78,4 +78,4 @@ QIcon ProgramIcon() {
   return QIcon(QPixmap::fromImage(icon));
 }
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -12,7 +12,7 @@
 #include <QIcon>
 #include <QImage>
 
-namespace drawmate {
+namespace drawmate::qt {
 
 inline constexpr int kFlagPictureWidth = 632, kFlagPictureHeight = 412;
 
@@ -28,4 +28,4 @@ QImage FlagPicture();
 // The 32 x 32 icon in its 16 colours, with transparent bands above and below.
 QIcon ProgramIcon();
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

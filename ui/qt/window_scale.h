@@ -16,7 +16,7 @@
 
 #include "ui/core/window_fit.h"
 
-namespace drawmate {
+namespace drawmate::qt {
 
 struct TextRoom {
   QWidget* control;     // placed in twips, with the font it shows its text in
@@ -42,4 +42,4 @@ PixelExtent FrameAsTheStyleDrawsIt(const QWidget* window);
 // left-aligned label keeps as much room after the text as its indent before it.
 QSize NeededSize(const TextRoom& room);
 
-}  // namespace drawmate
+}  // namespace drawmate::qt

@@ -7,14 +7,14 @@
 
 #include <functional>
 
-#include "ui/core/lotto_layout.h"
+#include "ui/core/window_design.h"
 #include "ui/core/window_platform.h"
 
 namespace drawmate::testing {
 
-class TestPlatform final : public WindowPlatform {
+class FakePlatform final : public WindowPlatform {
  public:
-  explicit TestPlatform(TwipSize screen_twips = {19200, 14400})
+  explicit FakePlatform(TwipSize screen_twips = {19200, 14400})
       : screen_pixels_{screen_twips.width / kTwipsPerPixel, screen_twips.height / kTwipsPerPixel} {}
   TwipSize ScreenSizeInTwips(double twips_per_pixel) const override {
     return {screen_pixels_.width * twips_per_pixel, screen_pixels_.height * twips_per_pixel};

@@ -2,7 +2,7 @@
 // state and the DOM shows it. What the user changes (an option's selection,
 // the count) is read back from the page.
 //
-//   DomControl exit("cmdExit", design);
+//   WebControl exit("cmdExit", design);
 //   exit.SetEnabled(false);        // the button's disabled attribute
 #pragma once
 
@@ -12,12 +12,12 @@
 
 namespace drawmate::web {
 
-class DomControl final : public Control {
+class WebControl final : public Control {
  public:
   // `name` is its element's id; `design` gives its starting state.
-  DomControl(std::string name, const ControlDesign& design);
+  WebControl(std::string name, const ControlDesign& design);
   // A row of the label array made as a hidden copy of `model`, element 0.
-  DomControl(std::string name, const DomControl& model);
+  WebControl(std::string name, const WebControl& model);
 
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;
@@ -44,9 +44,9 @@ class DomControl final : public Control {
   double top_;
 };
 
-class DomMenuItem final : public MenuItem {
+class WebMenuItem final : public MenuItem {
  public:
-  explicit DomMenuItem(const MenuDesign& design) : name_(design.name), checked_(design.checked) {}
+  explicit WebMenuItem(const MenuDesign& design) : name_(design.name), checked_(design.checked) {}
 
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;

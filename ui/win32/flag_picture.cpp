@@ -1,4 +1,4 @@
-#include "ui/win32/built_in_picture.h"
+#include "ui/win32/flag_picture.h"
 
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 
 namespace drawmate::win32 {
 
-BuiltInPicture FindBuiltInPicture(HINSTANCE instance) {
+FlagPicture FindFlagPicture(HINSTANCE instance) {
   HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(DRAWMATE_IDB_FLAG), RT_BITMAP);
   HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
   const auto* info = loaded ? static_cast<const BITMAPINFO*>(LockResource(loaded)) : nullptr;
@@ -22,7 +22,7 @@ BuiltInPicture FindBuiltInPicture(HINSTANCE instance) {
           std::abs(static_cast<int>(header.biHeight))};
 }
 
-void DrawBuiltInPicture(HDC dc, const BuiltInPicture& picture, SIZE size) {
+void DrawFlagPicture(HDC dc, const FlagPicture& picture, SIZE size) {
   if (size.cx == picture.width && size.cy == picture.height) {
     SetDIBitsToDevice(
         dc, 0, 0, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height), 0, 0, 0,

@@ -3,7 +3,7 @@
 // bar. The controls come from the design's tables and every notification goes
 // to the window's behaviour (FrmLottoHandlers), which it shares with the Qt window.
 //
-//   Win32FrmLotto window(instance, source, printer, platform);   // centred
+//   frmLotto window(instance, source, printer, platform);   // centred
 //   window.Show(SW_SHOWNORMAL);
 //   return RunMessageLoop(window);        // message_loop.h
 #pragma once
@@ -19,7 +19,7 @@
 #include "print/printer_device.h"
 #include "ui/core/frm_lotto_handlers.h"
 #include "ui/core/window_fit.h"
-#include "ui/win32/built_in_picture.h"
+#include "ui/win32/flag_picture.h"
 #include "ui/win32/remembered_focus.h"
 #include "ui/win32/win32_control.h"
 #include "ui/win32/window_keys.h"
@@ -28,13 +28,13 @@ namespace drawmate::win32 {
 
 inline constexpr const wchar_t* kWindowClass = L"frmLotto";
 
-class Win32FrmLotto final : private FormToolkit {
+class frmLotto final : private FormToolkit {
  public:
-  Win32FrmLotto(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
-                WindowPlatform& platform);
-  ~Win32FrmLotto() override;
-  Win32FrmLotto(const Win32FrmLotto&) = delete;
-  Win32FrmLotto& operator=(const Win32FrmLotto&) = delete;
+  frmLotto(HINSTANCE instance, RandomSource& source, PrinterDevice& printer,
+           WindowPlatform& platform);
+  ~frmLotto() override;
+  frmLotto(const frmLotto&) = delete;
+  frmLotto& operator=(const frmLotto&) = delete;
 
   HWND hwnd() const { return hwnd_; }
   // Shows the window with the focus on Do Quick Picks.
@@ -51,7 +51,7 @@ class Win32FrmLotto final : private FormToolkit {
   // The screen's DPI, and the one the window is laid out at: the same unless
   // the screen's work area cannot hold the window as large as its font asks.
   unsigned dpi() const { return dpi_; }
-  unsigned layout_dpi() const { return layout_dpi_; }
+  unsigned window_dpi() const { return window_dpi_; }
   // The font of the controls' text, which the labels that the window draws have too.
   HFONT font() const { return font_; }
   // Where Form_Load put the window, in twips, before any pixel rounding.
@@ -59,7 +59,7 @@ class Win32FrmLotto final : private FormToolkit {
   float Top() const { return top_; }
 
  private:
-  // The messages the window answers, and its size at a DPI (win32_frm_lotto.cpp).
+  // The messages the window answers, and its size at a DPI (frm_lotto.cpp).
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Run(FrmLottoHandlers::Handler handler);
@@ -89,7 +89,7 @@ class Win32FrmLotto final : private FormToolkit {
   Control& LoadRow(int k) override;
   void UnloadRow(int k) override;
   TwipSize WindowOuterSize() const override;
-  double TwipsPerPixel() const override { return static_cast<double>(kTwipsPerInch) / layout_dpi_; }
+  double TwipsPerPixel() const override { return static_cast<double>(kTwipsPerInch) / window_dpi_; }
   void SetWindowTop(float twips) override;
   void SetWindowLeft(float twips) override;
   void ShowMessage(const Message& message) override;
@@ -100,9 +100,9 @@ class Win32FrmLotto final : private FormToolkit {
   FrmLottoHandlers form_;
   HWND hwnd_ = nullptr;
   HMENU menu_ = nullptr;
-  BuiltInPicture flag_;               // the picture behind the controls, in the resources
+  FlagPicture flag_;                  // the picture behind the controls, in the resources
   HBITMAP scaled_picture_ = nullptr;  // the flag scaled once for a DPI other than 96
-  unsigned picture_dpi_ = 0;          // the layout DPI that the picture was prepared for
+  unsigned picture_dpi_ = 0;          // the window's DPI that the picture was prepared for
   HFONT font_ = nullptr;  // the controls' font, in which the window draws the labels it draws
   HBRUSH white_ = nullptr;
   HCURSOR before_busy_ = nullptr;
@@ -110,7 +110,7 @@ class Win32FrmLotto final : private FormToolkit {
   RememberedFocus focus_;
   bool busy_ = false;  // the busy pointer stands over the window
   unsigned dpi_ = 96;
-  unsigned layout_dpi_ = 96;
+  unsigned window_dpi_ = 96;
   std::array<std::unique_ptr<Win32Control>, kControlCount> controls_;
   std::array<std::unique_ptr<Win32MenuItem>, kMenuCount> menu_items_;
   std::vector<Win32Control*> rows_;  // the label array; element 0 is the design's

@@ -1,4 +1,4 @@
-#include "ui/web/page_platform.h"
+#include "ui/web/web_platform.h"
 
 #include <cstdlib>
 
@@ -6,11 +6,11 @@
 
 namespace drawmate::web {
 
-TwipSize PagePlatform::ScreenSizeInTwips(double twips_per_pixel) const {
+TwipSize WebPlatform::ScreenSizeInTwips(double twips_per_pixel) const {
   return {dm_viewport_width() * twips_per_pixel, dm_viewport_height() * twips_per_pixel};
 }
 
-void PagePlatform::EndProgram() {
+void WebPlatform::EndProgram() {
   dm_end_program();
   // Unwinds out of the handler that asked, past every caller: no further
   // notification runs, the window's Terminate included.
