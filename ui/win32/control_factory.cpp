@@ -97,8 +97,8 @@ void frmLotto::UnloadRow(int k) {
 // The button control gives a checked radio button a tab stop; the option
 // buttons are reached by their access keys and the mouse, never by Tab.
 void frmLotto::KeepOptionsOffTheTabOrder() {
-  for (ControlId id : {ControlId::opt6, ControlId::opt5, ControlId::opt4, ControlId::opt3}) {
-    HWND option = control(id);
+  for (const GameOption& o : kGameOptions) {
+    HWND option = control(o.option);
     SetWindowLongPtrW(option, GWL_STYLE, GetWindowLongPtrW(option, GWL_STYLE) & ~WS_TABSTOP);
   }
 }

@@ -1,6 +1,7 @@
 // Writes the engine's rule of each game, in the engine's order, as a JSON list
 // of objects whose keys are the fields of the audit's own rules:
-//   [{"name": "lotto", "count": 6, "lowest": 1, "highest": 49, "distinct": true}, ...]
+//   [{"name": "lotto", "title": "Lotto", "count": 6, "lowest": 1, "highest": 49,
+//     "distinct": true}, ...]
 #include <cstdio>
 
 #include "engine/game_rules.h"
@@ -11,9 +12,9 @@ int main() {
   for (const drawmate::GameKind kind : drawmate::kAllGameKinds) {
     const drawmate::GameRule& rule = drawmate::RuleOf(kind);
     std::printf(
-        "%s{\"name\": \"%s\", \"count\": %d, \"lowest\": %d, \"highest\": %d, "
-        "\"distinct\": %s}",
-        separator, drawmate::GameKindName(kind), rule.count, rule.lowest, rule.highest,
+        "%s{\"name\": \"%s\", \"title\": \"%s\", \"count\": %d, \"lowest\": %d, "
+        "\"highest\": %d, \"distinct\": %s}",
+        separator, rule.name, rule.title, rule.count, rule.lowest, rule.highest,
         rule.distinct ? "true" : "false");
     separator = ",\n ";
   }
