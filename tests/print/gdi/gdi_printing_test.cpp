@@ -204,7 +204,11 @@ class GdiPrintingTest : public ::testing::Test {
     return *console_;
   }
 
-  Games Run(int games) { return ParseWrote(Console().Ask("run " + std::to_string(games))); }
+  Games Run(int games) {
+    const std::string reply = Console().Ask("run " + std::to_string(games));
+    EXPECT_EQ(reply.rfind("wrote ", 0), 0u) << "the console answered: " << reply;
+    return ParseWrote(reply);
+  }
   Finished Finish() { return ParseFinished(Console().Ask("finish")); }
 
   std::unique_ptr<PrivateCups> cups_;
