@@ -44,10 +44,10 @@ std::optional<GameKind> Chosen(Program& p) {
 // Empty when the invariants hold, else what broke.
 std::string Broken(Program& p, const Model& model) {
   const bool locked = !p.c(ControlId::opt6).enabled;
-  const std::string phase = PhaseBreaks(locked ? Phase::kShowing : Phase::kReady,
-                                        {.control = [&p](ControlId id) { return p.c(id).enabled; },
-                                         .menu = [&p](MenuId id) { return p.m(id).enabled; },
-                                         .checked = [&p](MenuId id) { return p.m(id).checked; }});
+  std::string phase = PhaseBreaks(locked ? Phase::kShowing : Phase::kReady,
+                                  {.control = [&p](ControlId id) { return p.c(id).enabled; },
+                                   .menu = [&p](MenuId id) { return p.m(id).enabled; },
+                                   .checked = [&p](MenuId id) { return p.m(id).checked; }});
   if (!phase.empty()) return phase;
   if (p.m(MenuId::mnuPrintOn).checked == p.m(MenuId::mnuPrintOff).checked) {
     return "check marks disagree";

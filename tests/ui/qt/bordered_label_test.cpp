@@ -60,7 +60,7 @@ void BorderedLabelTest::looksAsALabelInAPlainBoxFrame() {
   QLabel framed(text);
   framed.setFrameStyle(QFrame::Box | QFrame::Plain);
   SetUpLikeTheWindow(&framed, Qt::Alignment(alignment), enabled, points);
-  drawmate::qt::BorderedLabel bordered(text);
+  BorderedLabel bordered(text);
   SetUpLikeTheWindow(&bordered, Qt::Alignment(alignment), enabled, points);
 
   QCOMPARE(bordered.contentsRect(), framed.contentsRect());

@@ -53,9 +53,7 @@ struct Kind {
 
 Kind PushButtons() {
   return {[](QWidget* p) { return new QPushButton(QStringLiteral("&Do Quick Picks"), p); },
-          [](QWidget* p) {
-            return new drawmate::qt::RememberedPushButton(QStringLiteral("&Do Quick Picks"), p);
-          },
+          [](QWidget* p) { return new RememberedPushButton(QStringLiteral("&Do Quick Picks"), p); },
           {113, 33}};
 }
 Kind OptionButtons() {
@@ -64,21 +62,19 @@ Kind OptionButtons() {
     button->setAutoExclusive(false);
     return button;
   };
-  return {[=](QWidget* p) { return set_up(new QRadioButton(QStringLiteral("Fantasy 5"), p)); },
-          [=](QWidget* p) {
-            return set_up(new drawmate::qt::RememberedRadioButton(QStringLiteral("Fantasy 5"), p));
-          },
-          {97, 25}};
+  return {
+      [=](QWidget* p) { return set_up(new QRadioButton(QStringLiteral("Fantasy 5"), p)); },
+      [=](QWidget* p) { return set_up(new RememberedRadioButton(QStringLiteral("Fantasy 5"), p)); },
+      {97, 25}};
 }
 Kind ScrollBars() {
   auto set_up = [](QScrollBar* bar) {
     bar->setRange(1, 20);
     return bar;
   };
-  return {
-      [=](QWidget* p) { return set_up(new QScrollBar(Qt::Horizontal, p)); },
-      [=](QWidget* p) { return set_up(new drawmate::qt::RememberedScrollBar(Qt::Horizontal, p)); },
-      {185, 25}};
+  return {[=](QWidget* p) { return set_up(new QScrollBar(Qt::Horizontal, p)); },
+          [=](QWidget* p) { return set_up(new RememberedScrollBar(Qt::Horizontal, p)); },
+          {185, 25}};
 }
 
 // Sets a control to one of the states a test goes through.
@@ -262,7 +258,7 @@ void RememberedLookTest::looksThatMayChangeAreDrawnEveryTime() {
                                         : new UnknownStyle);
   QWidget window;
   window.setFixedSize(200, 80);
-  auto* button = new drawmate::qt::RememberedPushButton(QStringLiteral("&Clear"), &window);
+  auto* button = new RememberedPushButton(QStringLiteral("&Clear"), &window);
   button->setStyle(&style);
   button->setGeometry(20, 20, 113, 33);
   if (under_the_pointer) button->setAttribute(Qt::WA_UnderMouse);

@@ -53,7 +53,7 @@ void StripPainterTest::stripsMakeTheWidgetsOwnPixels() {
   QScrollBar* striped = CountBar(&window);
   whole->move(20, 30);
   striped->move(220, 30);
-  new drawmate::qt::StripPainter(striped);
+  new StripPainter(striped);
   PaintCounter counter;
   striped->installEventFilter(&counter);
   window.show();

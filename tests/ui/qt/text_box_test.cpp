@@ -38,7 +38,7 @@ class MultiLineEditor : public QTextEdit {
     setAcceptRichText(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(drawmate::qt::TextBox::kMargin);
+    document()->setDocumentMargin(TextBox::kMargin);
     setReadOnly(true);
   }
   void Show(QString text) {
@@ -75,7 +75,7 @@ void TextBoxTest::showsTheTextAsAMultiLineEditorDid() {
   MultiLineEditor editor;
   SetUpLikeTheWindow(&editor);
   editor.Show(text);
-  drawmate::qt::TextBox box;
+  TextBox box;
   SetUpLikeTheWindow(&box);
   box.setText(text);
   const QImage expected = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -85,7 +85,7 @@ void TextBoxTest::showsTheTextAsAMultiLineEditorDid() {
 }
 
 void TextBoxTest::keepsTheTextExactlyAsSet() {
-  drawmate::qt::TextBox box;
+  TextBox box;
   QCOMPARE(box.text(), QString());
   for (const QString& text : {QStringLiteral("1\r\n"), QStringLiteral(" 20"), QString()}) {
     box.setText(text);
@@ -98,7 +98,7 @@ void TextBoxTest::screenReadersReadTheTextAsTheEditorGaveIt() {
     MultiLineEditor editor;
     SetUpLikeTheWindow(&editor);
     editor.Show(text);
-    drawmate::qt::TextBox box;
+    TextBox box;
     SetUpLikeTheWindow(&box);
     box.setText(text);
     QAccessibleInterface* expected = QAccessible::queryAccessibleInterface(&editor);
