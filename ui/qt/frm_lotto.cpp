@@ -232,9 +232,7 @@ void frmLotto::UnloadRow(int k) {
 }
 
 void frmLotto::keyPressEvent(QKeyEvent* event) {
-  auto button = [this](ControlId id) {
-    return static_cast<QPushButton*>(controls_[static_cast<std::size_t>(id)]->widget());
-  };
+  auto button = [this](ControlId id) { return static_cast<QPushButton*>(Widget(id)); };
   switch (event->key()) {
     case Qt::Key_Escape:
       button(FrmLottoHandlers::CancelButton())->click();

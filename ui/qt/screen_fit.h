@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ui/core/window_design.h"
