@@ -5,7 +5,7 @@
 // smaller window DPI, and the font as at a smaller DPI with it, so that every
 // caption stays whole).
 //
-//   const WindowScale scale = WindowScaleFor(144, FrameExtent(144));
+//   const WindowScale scale = WindowScaleFor(144, frame);   // frame: the window's frame at 144
 //   HFONT font = MessageFontFor(scale.font_dpi);   // places at scale.window_dpi
 #pragma once
 
