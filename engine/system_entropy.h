@@ -1,5 +1,6 @@
 // The operating system's cryptographic generator, read by EntropySeed. Each
-// system's platform file (operating_system_posix.cpp, operating_system_windows.cpp) supplies it.
+// system's file (operating_system_posix.cpp, operating_system_windows.cpp)
+// supplies it.
 //
 //   unsigned char bytes[32];
 //   if (!FillFromSystemEntropy(bytes, sizeof bytes)) { /* use another source */ }

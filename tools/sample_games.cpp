@@ -16,7 +16,7 @@ std::string Usage() {
   std::string games;
   for (drawmate::GameKind kind : drawmate::kAllGameKinds) {
     if (!games.empty()) games += '|';
-    games += drawmate::RuleOf(kind).name;
+    games += drawmate::GameKindName(kind);
   }
   return std::string("usage: ") + kName + " --game " + games +
          " --count N\n"
@@ -26,7 +26,7 @@ std::string Usage() {
 
 std::optional<drawmate::GameKind> GameNamed(const std::string& name) {
   for (drawmate::GameKind kind : drawmate::kAllGameKinds) {
-    if (name == drawmate::RuleOf(kind).name) return kind;
+    if (name == drawmate::GameKindName(kind)) return kind;
   }
   return std::nullopt;
 }

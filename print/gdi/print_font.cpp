@@ -24,7 +24,7 @@ HFONT CreateFace(HDC dc, const std::wstring& face) {
                      FIXED_PITCH | FF_MODERN, face.c_str());
 }
 
-// How far the font, selected into `dc`, is from ten characters to the inch,
+// How far the font, selected into `dc`, is from the print font's pitch,
 // in device units; nothing when it is not of fixed pitch or a reader would
 // not get its text back.
 std::optional<long> Fit(HDC dc) {

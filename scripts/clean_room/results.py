@@ -3,7 +3,7 @@ ctest writes them (--output-junit), a wall time, and one release's summary.
 
     suites = test_suites(clone)          # each test preset's results, in the order run
     suite_figures(suites)                # "412 tests, 0 failed;..."
-    summary(12, "bookworm", lines)       # "  Debian 12 (bookworm): PASS, 8 of 8 steps passed"
+    summary("12", "bookworm", lines)     # "  Debian 12 (bookworm): PASS, 8 of 8 steps passed"
 """
 import dataclasses
 import json

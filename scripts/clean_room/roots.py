@@ -2,7 +2,7 @@
 as a machine would have them, jobs run in them as root or as an ordinary
 user, and the virtual displays their windows are looked for on.
 
-    release = Release(12, work, logs, repo, commit)
+    release = Release("12", work, logs, repo, commit, sources)
     release.new_root("run", "user")       # a copy with a clone of the commit
     status, took = release.run_in_root(log, "run", "user", "make run")
     release.drop_root("run")
@@ -43,7 +43,7 @@ def unmount_all(folder):
 
 
 def run(*argv, **options):
-    """A command that must succeed, as the script's own set -e had it."""
+    """A command that must succeed: a failure raises, and fails the step."""
     subprocess.run(argv, check=True, **options)
 
 
