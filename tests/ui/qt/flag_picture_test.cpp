@@ -8,7 +8,7 @@
 
 using namespace drawmate;
 
-class BuiltInArtworkTest : public QObject {
+class FlagPictureTest : public QObject {
   Q_OBJECT
  private slots:
   void pictureIsTheFlagInThePaintedFormat();
@@ -18,7 +18,7 @@ class BuiltInArtworkTest : public QObject {
   void backgroundPaintsOnlyTheAreaAskedFor();
 };
 
-void BuiltInArtworkTest::pictureIsTheFlagInThePaintedFormat() {
+void FlagPictureTest::pictureIsTheFlagInThePaintedFormat() {
   const QImage picture = qt::FlagPicture();
   QCOMPARE(picture.size(), QSize(qt::kFlagPictureWidth, qt::kFlagPictureHeight));
   QCOMPARE(picture.format(), QImage::Format_RGB32);
@@ -30,7 +30,7 @@ void BuiltInArtworkTest::pictureIsTheFlagInThePaintedFormat() {
   QCOMPARE(picture.pixel(631, 411), qRgb(0, 0, 0));
 }
 
-void BuiltInArtworkTest::rowsFromAnyTopAreThoseOfThePicture() {
+void FlagPictureTest::rowsFromAnyTopAreThoseOfThePicture() {
   const QImage picture = qt::FlagPicture();
   QImage band(qt::kFlagPictureWidth, 7, QImage::Format_RGB32);
   for (int top : {0, 1, 150, 203, qt::kFlagPictureHeight - 7}) {
@@ -45,7 +45,7 @@ void BuiltInArtworkTest::rowsFromAnyTopAreThoseOfThePicture() {
   QCOMPARE(band.pixel(300, 1), QColor(Qt::green).rgb());
 }
 
-void BuiltInArtworkTest::iconIs32By32WithTransparentBands() {
+void FlagPictureTest::iconIs32By32WithTransparentBands() {
   const QImage icon = qt::ProgramIcon().pixmap(32, 32).toImage();
   QCOMPARE(icon.size(), QSize(32, 32));
   QCOMPARE(qAlpha(icon.pixel(16, 0)), 0);
@@ -53,7 +53,7 @@ void BuiltInArtworkTest::iconIs32By32WithTransparentBands() {
   QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
 }
 
-void BuiltInArtworkTest::backgroundPaintsThePictureAsItIs() {
+void FlagPictureTest::backgroundPaintsThePictureAsItIs() {
   const QImage picture = qt::FlagPicture();
   qt::ClientArea background;
   background.setFixedSize(qt::kFlagPictureWidth, qt::kFlagPictureHeight);
@@ -63,7 +63,7 @@ void BuiltInArtworkTest::backgroundPaintsThePictureAsItIs() {
 
 // An area cut up as controls over the picture cut it: parts that start and
 // end inside bands of rows, one row high, at the edges, and holes.
-void BuiltInArtworkTest::backgroundPaintsOnlyTheAreaAskedFor() {
+void FlagPictureTest::backgroundPaintsOnlyTheAreaAskedFor() {
   const QImage picture = qt::FlagPicture();
   qt::ClientArea background;
   background.setFixedSize(qt::kFlagPictureWidth, qt::kFlagPictureHeight);
@@ -85,5 +85,5 @@ void BuiltInArtworkTest::backgroundPaintsOnlyTheAreaAskedFor() {
   }
 }
 
-QTEST_MAIN(BuiltInArtworkTest)
+QTEST_MAIN(FlagPictureTest)
 #include "flag_picture_test.moc"
