@@ -7,8 +7,6 @@
 // window keeps its focus while another one is active. What an assistive tool
 // does it delivers as the least careful toolkit would: to a disabled control
 // as to any other, the option selected before the window hears.
-#include <algorithm>
-
 #include "tests/ui/core/fake_toolkit.h"
 #include "tests/ui/core/window_conformance.h"
 #include "ui/core/frm_lotto_handlers.h"
@@ -35,12 +33,8 @@ class FakeWindowDriver final : public WindowDriver {
     if (toolkit_.menu(id).enabled) ToolChooses(id);
   }
   void Arrow(int step) override {
-    FakeControl& bar = toolkit_.control(ControlId::hsbHowMany);
-    if (!bar.enabled) return;
-    const int to = std::clamp(bar.value + step, kHowManyScroll.min, kHowManyScroll.max);
-    if (to == bar.value) return;
-    bar.value = to;
-    handlers_.hsbHowMany_Change();
+    if (!toolkit_.control(ControlId::hsbHowMany).enabled) return;
+    Scroll(step > 0 ? ScrollRequest::kLineRight : ScrollRequest::kLineLeft);
   }
   void Drag(int value) override {
     FakeControl& bar = toolkit_.control(ControlId::hsbHowMany);
@@ -175,6 +169,11 @@ class FakeWindowDriver final : public WindowDriver {
       default:
         return;
     }
+    Scroll(request);
+  }
+  // The bar moved as `request` moves it; Change is told only when it moved.
+  void Scroll(ScrollRequest request) {
+    FakeControl& bar = toolkit_.control(ControlId::hsbHowMany);
     const int to = NextCount(request, bar.value);
     if (to == bar.value) return;
     bar.value = to;
