@@ -6,7 +6,8 @@
 // enabled. One check, whatever reads the window: the fake toolkit, a real
 // window's widgets, a driver.
 //
-//   const std::string broken = PhaseBreaks(Phase::kReady, {.control = ..., .menu = ...});
+//   const std::string broken =
+//       PhaseBreaks(Phase::kReady, {.control = ..., .menu = ..., .checked = ...});
 //   EXPECT_EQ(broken, "");
 #pragma once
 
