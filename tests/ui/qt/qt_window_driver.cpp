@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QStyleOptionSlider>
+#include <array>
 
 #include "tests/ui/core/window_conformance.h"
 #include "tests/ui/qt/window_test_support.h"

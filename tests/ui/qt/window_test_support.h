@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <array>
 #include <functional>
 #include <memory>
 #include <sstream>
