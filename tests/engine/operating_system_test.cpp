@@ -1,4 +1,4 @@
-// What each system's platform file reads: the real clock behind the reseed
+// What each system's file of the operating system reads: the real clock behind the reseed
 // (nanoseconds since 1970 that move on between games) and the system's own
 // cryptographic generator behind the seed.
 #include <gtest/gtest.h>
